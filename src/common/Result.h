@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace nautelo {
+
+/// Why something failed, in words fit for the debug output: never a key or an address.
+struct Error {
+    std::string message;
+};
+
+/// A value, or the error that stands in its place.
+template <typename T>
+class [[nodiscard]] Result {
+public:
+    Result(T value)
+        : m_outcome(std::in_place_index<0>, std::move(value))
+    {
+    }
+    Result(Error error)
+        : m_outcome(std::in_place_index<1>, std::move(error))
+    {
+    }
+
+    explicit operator bool() const { return m_outcome.index() == 0; }
+    T& operator*() { return std::get<0>(m_outcome); }
+    const T& operator*() const { return std::get<0>(m_outcome); }
+    T* operator->() { return &**this; }
+    const T* operator->() const { return &**this; }
+    const Error& error() const { return std::get<1>(m_outcome); }
+
+private:
+    std::variant<T, Error> m_outcome;
+};
+
+/// The value of an operation that has nothing to return but its success.
+struct Done {};
+using Status = Result<Done>;
+
+} // namespace nautelo
