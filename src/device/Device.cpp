@@ -1,0 +1,31 @@
+#include "device/Device.h"
+
+#include <QCoreApplication>
+
+namespace nautelo {
+
+Device::Device(const Peripherals& peripherals, const Config& config, const QString& dataFolder)
+    : m_http(peripherals.clock)
+    , m_connectivity(m_http, peripherals.clock, config.probePage)
+    , m_package(packageFolder())
+    , m_storage(dataFolder)
+    , m_stores(m_storage, peripherals.debug)
+    , m_platform{.clock = peripherals.clock,
+                 .debug = peripherals.debug,
+                 .position = peripherals.position,
+                 .permissions = peripherals.permissions,
+                 .launcher = peripherals.launcher,
+                 .http = m_http,
+                 .connectivity = m_connectivity,
+                 .package = m_package,
+                 .storage = m_storage,
+                 .stores = m_stores}
+{
+}
+
+QString packageFolder()
+{
+    return QCoreApplication::applicationDirPath() + "/../share/nautelo";
+}
+
+} // namespace nautelo

@@ -1,0 +1,106 @@
+#include "device/DiskFolder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace nautelo {
+namespace {
+
+constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+FileInfo describe(const QFileInfo& file)
+{
+    const std::chrono::milliseconds modified(file.lastModified().toMSecsSinceEpoch());
+    return {file.fileName().toStdString(), file.isDir(), file.size(), Instant(modified)};
+}
+
+Status outcome(bool succeeded, std::string_view action, std::string_view path)
+{
+    if (succeeded)
+        return Done{};
+    return Error{std::string("cannot ").append(action).append(" ").append(path)};
+}
+
+} // namespace
+
+bool makePrivateFolder(const QString& fullPath)
+{
+    const QFileInfo folder(fullPath);
+    if (folder.exists())
+        return folder.isDir();
+    return makePrivateFolder(folder.path()) && QDir().mkdir(fullPath, ownerOnly | QFile::ExeOwner);
+}
+
+DiskFolder::DiskFolder(const QString& root)
+    : m_root(QDir(root).absolutePath())
+{
+}
+
+QString DiskFolder::locate(std::string_view path) const
+{
+    return QDir::cleanPath(m_root + '/' + QString::fromUtf8(path.data(), std::ssize(path)));
+}
+
+Result<std::string> DiskFolder::read(std::string_view path) const
+{
+    QFile file(locate(path));
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        std::string bytes(file.size(), '\0');
+        if (file.read(bytes.data(), std::ssize(bytes)) == std::ssize(bytes))
+            return bytes;
+    }
+    return outcome(false, "read", path).error();
+}
+
+std::optional<FileInfo> DiskFolder::info(std::string_view path) const
+{
+    const QFileInfo file(locate(path));
+    return file.exists() ? std::optional(describe(file)) : std::nullopt;
+}
+
+std::vector<FileInfo> DiskFolder::list(std::string_view path) const
+{
+    std::vector<FileInfo> entries;
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+    for (const auto& entry : QDir(locate(path)).entryInfoList(everything, QDir::Name))
+        entries.push_back(describe(entry));
+    return entries;
+}
+
+Url DiskFolder::url(std::string_view path) const
+{
+    return QUrl::fromLocalFile(locate(path)).toEncoded().toStdString();
+}
+
+Status DiskFolder::write(std::string_view path, std::string_view bytes)
+{
+    QSaveFile file(locate(path));
+    const bool written = makePrivateFolder(QFileInfo(file.fileName()).path())
+                         && file.open(QIODevice::WriteOnly) && file.setPermissions(ownerOnly)
+                         && file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes)
+                         && file.commit();
+    return outcome(written, "write", path);
+}
+
+Status DiskFolder::makeFolder(std::string_view path)
+{
+    return outcome(makePrivateFolder(locate(path)), "create", path);
+}
+
+Status DiskFolder::rename(std::string_view path, std::string_view newPath)
+{
+    return outcome(!exists(newPath) && QDir().rename(locate(path), locate(newPath)), "rename",
+                   path);
+}
+
+Status DiskFolder::remove(std::string_view path)
+{
+    const QFileInfo entry(locate(path));
+    if (entry.isDir() && !entry.isSymLink())
+        return outcome(QDir(entry.filePath()).removeRecursively(), "remove", path);
+    return outcome(QFile::remove(entry.filePath()) || !exists(path), "remove", path);
+}
+
+} // namespace nautelo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Files.h"
+
+#include <QString>
+
+namespace nautelo {
+
+/// A folder of the file system. What it writes there is for the owner's eyes only.
+class DiskFolder final : public Storage {
+public:
+    explicit DiskFolder(const QString& root);
+
+    Result<std::string> read(std::string_view path) const override;
+    std::optional<FileInfo> info(std::string_view path) const override;
+    std::vector<FileInfo> list(std::string_view path) const override;
+    Url url(std::string_view path) const override;
+
+    Status write(std::string_view path, std::string_view bytes) override;
+    Status makeFolder(std::string_view path) override;
+    Status rename(std::string_view path, std::string_view newPath) override;
+    Status remove(std::string_view path) override;
+
+    /// The full path of an entry.
+    QString locate(std::string_view path) const;
+
+private:
+    QString m_root;
+};
+
+/// Makes a folder, and those that lead to it, readable by the owner only.
+bool makePrivateFolder(const QString& fullPath);
+
+} // namespace nautelo
