@@ -1,0 +1,105 @@
+#include "app/DocumentClass.h"
+
+#include "screens/home/HomeScreen.h"
+#include "screens/splash/SplashScreen.h"
+
+#include <QGuiApplication>
+
+namespace nautelo {
+
+using enum ScreenId;
+using std::ref;
+
+DocumentClass::DocumentClass(const Platform& platform, Config config)
+    : m_config(std::move(config))
+    , m_endpoints(m_config, platform.package.url("site"))
+    , m_defaults(readPackagedDefaults(platform.package))
+    , m_context{.navigator = m_navigator,
+                .platform = platform,
+                .config = m_config,
+                .endpoints = m_endpoints,
+                .settings = platform.stores.open(settingsStoreName),
+                .shared = m_shared}
+    , m_probe(m_context)
+    , m_permissions(platform)
+    , m_window(m_navigator)
+{
+    addHomeScreens();
+    addWeatherScreens();
+    addMapScreens();
+    addReportScreens();
+    addGuideScreens();
+    m_navigator.start(Splash);
+
+    // A phone may end an app in the background without a word.
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &m_window,
+                     [&stores = platform.stores](Qt::ApplicationState state) {
+                         if (state != Qt::ApplicationActive)
+                             stores.saveAll();
+                     });
+}
+
+DocumentClass::~DocumentClass()
+{
+    m_navigator.stop(); // The screen goes before the services that it uses.
+}
+
+template <typename ScreenType, typename... Arguments>
+void DocumentClass::add(ScreenId id, const char* view, Arguments... arguments)
+{
+    m_navigator.add(id, view, [this, arguments...] {
+        return std::make_unique<ScreenType>(m_context, arguments...);
+    });
+}
+
+void DocumentClass::addHomeScreens()
+{
+    add<SplashScreen>(Splash, "splash/SplashView", ref(m_probe));
+    add<HomeScreen>(Home, "home/HomeView", ref(m_permissions));
+}
+
+void DocumentClass::addWeatherScreens()
+{
+    for (const auto id : {WeatherTable, WeatherBulletin, SpecialBulletin, SecondMenu})
+        add<Screen>(id, "PlaceholderView");
+}
+
+void DocumentClass::addMapScreens()
+{
+    for (const auto id : {MapEntry, Map, MapSettings, MapTutorial})
+        add<Screen>(id, "PlaceholderView");
+}
+
+void DocumentClass::addReportScreens()
+{
+    for (const auto id : {Distress, Profile, Report})
+        add<Screen>(id, "PlaceholderView");
+}
+
+void DocumentClass::addGuideScreens()
+{
+    for (const auto id : {FishingQuotas,
+                          FishingCalendar,
+                          ProtectedSpecies,
+                          VhfChannels,
+                          LandInstructions,
+                          YearlyCalendar,
+                          SeaInstructions,
+                          Empty,
+                          Turtle,
+                          NapoleonWrasse,
+                          Shark,
+                          Nautilus,
+                          Dugong,
+                          Toutoute,
+                          Gorgonian,
+                          HelmetShell,
+                          FishGuide,
+                          StaticPage,
+                          ProfessionalRules,
+                          RecreationalRules,
+                          Volute})
+        add<Screen>(id, "PlaceholderView");
+}
+
+} // namespace nautelo

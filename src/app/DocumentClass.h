@@ -1,0 +1,58 @@
+#pragma once
+
+#include "screens/PermissionRequests.h"
+#include "screens/ScreenContext.h"
+#include "screens/StageWindow.h"
+#include "screens/splash/StartupProbe.h"
+#include "settings/PackagedDefaults.h"
+
+namespace nautelo {
+
+/// The app for the length of a run: owns the services and the shared state, knows how to make each
+/// screen, and starts on the splash.
+class DocumentClass {
+public:
+    DocumentClass(const Platform& platform, Config config);
+    ~DocumentClass();
+
+    Navigator& navigator() { return m_navigator; }
+    QQuickWindow& window() { return m_window; }
+    const SharedState& shared() const { return m_shared; }
+
+private:
+    /// Registers a screen whose constructor takes the context and then `arguments`, which are kept
+    /// by value unless wrapped in std::ref.
+    template <typename ScreenType, typename... Arguments>
+    void add(ScreenId id, const char* view, Arguments... arguments);
+
+    void addHomeScreens();
+    void addWeatherScreens();
+    void addMapScreens();
+    void addReportScreens();
+    void addGuideScreens();
+
+    const Config m_config;
+    const Endpoints m_endpoints;
+    const PackagedDefaults m_defaults;
+    SharedState m_shared;
+    Navigator m_navigator;
+    const ScreenContext m_context;
+
+    // Start-up.
+    StartupProbe m_probe;
+    PermissionRequests m_permissions;
+
+    // Tides and wind.
+
+    // Weather and news.
+
+    // The reserve map.
+
+    // Alerts and reports.
+
+    // Guides.
+
+    StageWindow m_window;
+};
+
+} // namespace nautelo

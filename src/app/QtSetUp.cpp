@@ -1,0 +1,22 @@
+#include "app/QtSetUp.h"
+
+#include <QCoreApplication>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(NauteloPlugin)
+
+namespace nautelo {
+
+void setUpQt()
+{
+    QCoreApplication::setApplicationName("nautelo");
+    QCoreApplication::setApplicationVersion(NAUTELO_VERSION);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine refuses to start its sandbox for root.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+} // namespace nautelo

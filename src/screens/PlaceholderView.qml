@@ -1,0 +1,8 @@
+import Nautelo
+
+Page {
+    required property AppScreen screen
+
+    title: "Nautelo"
+    onClosed: screen.goBackHome()
+}

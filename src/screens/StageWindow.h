@@ -1,0 +1,30 @@
+#pragma once
+
+#include "screens/Navigator.h"
+
+#include <QQuickView>
+
+namespace nautelo {
+
+/// The app's window: the stage, stretched to fill it, with the view of the screen shown.
+class StageWindow : public QQuickView {
+public:
+    static constexpr QSize stageSize{480, 800};
+
+    explicit StageWindow(Navigator& navigator);
+    ~StageWindow() override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void showView(Screen* screen, const QString& view);
+    bool focusedControlWants(const QKeyEvent& key) const;
+
+    Navigator& m_navigator;
+    /// Kept so that the engine holds on to each view once it has loaded it.
+    std::map<QString, std::unique_ptr<QQmlComponent>> m_components;
+    std::unique_ptr<QObject> m_view;
+};
+
+} // namespace nautelo

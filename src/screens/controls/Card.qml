@@ -1,0 +1,7 @@
+import QtQuick
+import Nautelo
+
+Rectangle {
+    radius: Theme.radius
+    color: Theme.card
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import Nautelo
+
+// A drop-down list. It only reports a pick: `currentIndex` is its owner's to change.
+Tappable {
+    id: control
+
+    property var entries: []
+    // With no entry selected the prompt shows.
+    property int currentIndex: -1
+    property string prompt
+    // What the list is for, for a screen reader.
+    property string purpose
+    property int rowHeight: Theme.touchSize
+    property int rowCount: 13
+    property int alignment: Text.AlignLeft
+    property bool open: false
+
+    signal picked(int index)
+
+    function drop() {
+        let stage = control.parent;
+        while (stage.parent && stage.objectName !== "stage")
+            stage = stage.parent;
+        list.parent = stage;
+        list.origin = control.mapToItem(stage, 0, 0, control.width, control.height);
+        open = true;
+        list.takeFocus();
+    }
+
+    implicitHeight: 52
+    text: currentIndex >= 0 && currentIndex < entries.length ? entries[currentIndex] : prompt
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.bodySize
+    font.weight: Font.Medium
+    selected: open
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: purpose
+    Accessible.description: text
+    onClicked: drop()
+    onVisibleChanged: open = false
+
+    Label {
+        x: Theme.margin
+        width: arrow.x - x
+        height: parent.height
+        horizontalAlignment: control.alignment
+        verticalAlignment: Text.AlignVCenter
+        text: control.text
+        font: control.font
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.smallSize
+        wrapMode: Text.NoWrap
+    }
+
+    Icon {
+        id: arrow
+        x: control.width - width - 8
+        anchors.verticalCenter: parent.verticalCenter
+        name: control.open ? "expand_less" : "expand_more"
+        size: 28
+        color: Theme.textSecondary
+    }
+
+    // It opens on the stage, above everything and free of any clipping.
+    DropDownList {
+        id: list
+        visible: control.open
+        entries: control.open ? control.entries : []
+        currentIndex: control.currentIndex
+        rowHeight: control.rowHeight
+        rowCount: control.rowCount
+        alignment: control.alignment
+        font: control.font
+        onClosed: index => {
+            control.open = false;
+            control.forceActiveFocus();
+            if (index >= 0)
+                control.picked(index);
+        }
+    }
+}

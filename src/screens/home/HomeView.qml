@@ -1,0 +1,7 @@
+import Nautelo
+
+Page {
+    required property HomeScreen screen
+
+    title: "Nautelo"
+}
