@@ -1,0 +1,48 @@
+#include "device/ConfigFile.h"
+
+#include "support/Harness.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <gmock/gmock.h>
+
+namespace nautelo::test {
+namespace {
+
+TEST(ConfigFile, TheExampleListsEveryKeyWithItsDefault)
+{
+    QFile example(EXAMPLE_CONFIG);
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QRegularExpression commentedKey("^;(?=\\w+ =)", QRegularExpression::MultilineOption);
+    const TemporaryFolder folder;
+    const auto path = QString::fromStdString(
+        folder.write("all.ini", QString(example.readAll()).remove(commentedKey).toStdString()));
+
+    const auto config = readConfigFile(path);
+    ASSERT_TRUE(config) << config.error().message;
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).allKeys().size(), std::ssize(configKeys()));
+    for (const auto& key : configKeys())
+        EXPECT_EQ((*config).*key.member, Config().*key.member) << key.name;
+}
+
+TEST(ConfigFile, AFaultNamesItsKeyAndNeverItsValue)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"[hosts]\nmakr = example.org", "unknown key hosts/makr"},
+        {"[hosts]\nmaker = ftp://secret", "hosts/maker must be"},
+        {"[keys]\nobservations = secret", "keys/observations must be"},
+        {"[pages]\nprobe = secret.org", "pages/probe must be"},
+        {"[hosts]\nsecret", "a line is not"},
+    };
+    for (const auto& [text, message] : cases) {
+        const TemporaryFolder folder;
+        const auto config = readConfigFile(QString::fromStdString(folder.write("bad.ini", text)));
+        ASSERT_FALSE(config) << text;
+        EXPECT_THAT(config.error().message, testing::HasSubstr(message));
+        EXPECT_THAT(config.error().message, testing::Not(testing::HasSubstr("secret")));
+    }
+}
+
+} // namespace
+} // namespace nautelo::test

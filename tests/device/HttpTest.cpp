@@ -1,0 +1,111 @@
+#include "device/NetworkHttp.h"
+#include "device/ProbeConnectivity.h"
+#include "support/AppDriver.h"
+
+namespace nautelo::test {
+namespace {
+
+struct HttpTest : testing::Test {
+    Subscription start(HttpRequest request)
+    {
+        reply.reset();
+        return http.send(std::move(request), [this](const HttpReply& outcome) { reply = outcome; });
+    }
+
+    /// The body, or "error: " and the message.
+    std::string outcomeOf(HttpRequest request)
+    {
+        const auto handle = start(std::move(request));
+        EXPECT_FALSE(reply) << "answered inside the call";
+        EXPECT_TRUE(eventually([&] {
+            clock.advance({});
+            return reply.has_value();
+        }));
+        return reply.value() ? **reply : "error: " + reply->error().message;
+    }
+
+    LoopbackServer web;
+    ManualClock clock;
+    NetworkHttp http{clock};
+    std::optional<HttpReply> reply;
+};
+
+TEST_F(HttpTest, GetsAndPostsExactlyWhatItIsGiven)
+{
+    web.serve("/page", "réponse");
+    EXPECT_EQ(outcomeOf({web.origin() + "/page?q=-22%20166"}), "réponse");
+    EXPECT_EQ(outcomeOf({web.origin() + "/page", "a=1%2B1"}), "réponse");
+
+    const auto requests = web.requests();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0].target, "/page?q=-22%20166");
+    EXPECT_EQ(requests[1].method + ' ' + requests[1].body, "POST a=1%2B1");
+    EXPECT_EQ(requests[1].contentType, "application/x-www-form-urlencoded");
+}
+
+TEST_F(HttpTest, FailsOnceAndWithoutQuotingTheAddress)
+{
+    web.fail("/broken", 500);
+    web.serve("/long", std::string(2000, 'x'));
+    web.respond("/moved", {.status = 302, .headers = {{"Location", "/long"}}});
+
+    EXPECT_EQ(outcomeOf({web.origin() + "/broken?key=secret"}), "error: HTTP status 500");
+    EXPECT_EQ(outcomeOf({.url = web.origin() + "/long", .maxReplyBytes = 1999}),
+              "error: the reply is too long");
+    EXPECT_EQ(outcomeOf({web.origin() + "/moved", "report"}), "error: HTTP status 302");
+    EXPECT_EQ(outcomeOf({deadOrigin}), "error: ConnectionRefusedError");
+    EXPECT_EQ(outcomeOf({""}), "error: no address is set");
+    EXPECT_EQ(web.requests().size(), 3U);
+}
+
+TEST_F(HttpTest, GivesUpOnASilentServer)
+{
+    web.hold("/slow");
+    const auto handle = start({web.origin() + "/slow"});
+    ASSERT_TRUE(eventually([&] { return !web.requests().empty(); }));
+    clock.advance(14999ms);
+    EXPECT_FALSE(reply);
+    clock.advance(1ms);
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(*reply);
+}
+
+TEST_F(HttpTest, ADroppedHandleHearsNothing)
+{
+    web.serve("/page", "late");
+    web.hold("/page");
+    auto handle = start({web.origin() + "/page"});
+    ASSERT_TRUE(eventually([&] { return !web.requests().empty(); }));
+    handle.reset();
+    web.release("/page");
+    letEventsPass();
+    clock.advance(1min);
+    EXPECT_FALSE(reply);
+}
+
+TEST_F(HttpTest, TalksOnlyToAServerWhoseCertificateIsTrusted)
+{
+    LoopbackServer secure(LoopbackServer::Transport::Tls);
+    LoopbackServer impostor(LoopbackServer::Transport::Tls);
+    trust(secure);
+    secure.serve("/", "private");
+    EXPECT_EQ(outcomeOf({secure.origin() + "/"}), "private");
+    EXPECT_EQ(outcomeOf({impostor.origin() + "/"}), "error: SslHandshakeFailedError");
+    EXPECT_TRUE(impostor.requests().empty());
+}
+
+TEST_F(HttpTest, TheMonitorReportsItsFirstStatusAndThenOnlyChanges)
+{
+    web.serve("/", "up");
+    ProbeConnectivity connectivity(http, clock, web.origin() + "/");
+    std::vector<bool> heard;
+    const auto monitor = connectivity.monitor([&](bool available) { heard.push_back(available); });
+    ASSERT_TRUE(eventually([&] { return heard.size() == 1; }));
+
+    web.hold("/");
+    clock.advance(2 * (ProbeConnectivity::pause + ProbeConnectivity::patience));
+    EXPECT_THAT(heard, testing::ElementsAre(true, false));
+}
+
+} // namespace
+} // namespace nautelo::test

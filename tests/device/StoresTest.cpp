@@ -1,0 +1,61 @@
+#include "device/DiskFolder.h"
+#include "device/JsonStores.h"
+#include "support/AppDriver.h"
+
+#include <filesystem>
+
+namespace nautelo::test {
+namespace {
+
+struct StoresTest : testing::Test {
+    TemporaryFolder folder;
+    DiskFolder storage{QString::fromStdString(folder.path())};
+    RecordedOutput debug;
+};
+
+TEST_F(StoresTest, ValuesKeepTheirKindFromRunToRunInAPrivateFile)
+{
+    constexpr Key<std::vector<GeoPoint>> places{"places"};
+    const std::vector<GeoPoint> points{{-22.276, 166.45}, {0.1 + 0.2, 0}};
+    {
+        JsonStores stores(storage, debug);
+        stores.open("test").set(key::French, false);
+        stores.open("test").set(key::numberAppOpen, 3);
+        stores.open("test").set(key::user_name, "Noé \"N\"");
+        stores.open("test").set(places, points);
+    }
+    JsonStores stores(storage, debug);
+    const Store& store = stores.open("test");
+    EXPECT_EQ(store.get(key::French), false);
+    EXPECT_EQ(store.get(key::English), std::nullopt);
+    EXPECT_EQ(store.get(key::numberAppOpen), 3);
+    EXPECT_EQ(store.get(key::user_name), "Noé \"N\"");
+    EXPECT_EQ(store.get(places), points);
+
+    using std::filesystem::perms;
+    for (const char* path : {"/stores", "/stores/test.json"}) {
+        const auto granted = std::filesystem::status(folder.path() + path).permissions();
+        EXPECT_EQ(granted & (perms::group_all | perms::others_all), perms::none) << path;
+    }
+}
+
+TEST_F(StoresTest, ADamagedFileIsSetAsideAndNeverOverwritten)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"user_name": "No)", "stores/test.json.damaged"},
+        {"[1, 2]", "stores/test.json.damaged-2"},
+        {"{\"a\":" + std::string(100000, '['), "stores/test.json.damaged-3"}};
+    for (const auto& [damaged, aside] : cases) {
+        folder.write("stores/test.json", damaged);
+        JsonStores stores(storage, debug);
+        Store& store = stores.open("test");
+        EXPECT_FALSE(store.isSet(key::user_name));
+        store.set(key::user_name, "Léa");
+        EXPECT_TRUE(store.save());
+        ASSERT_TRUE(storage.exists(aside));
+        EXPECT_EQ(*storage.read(aside), damaged);
+    }
+}
+
+} // namespace
+} // namespace nautelo::test

@@ -1,0 +1,68 @@
+#include "support/Harness.h"
+
+#include "support/services/LoopbackServer.h"
+
+#include <QCoreApplication>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace nautelo::test {
+
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void letEventsPass(std::chrono::milliseconds duration)
+{
+    eventually([] { return false; }, duration);
+}
+
+void trust(const LoopbackServer& server)
+{
+    auto configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificate(
+        QSslCertificate(QByteArray::fromStdString(server.certificate())));
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+std::string programPath(const std::string& name)
+{
+    return QCoreApplication::applicationDirPath().toStdString() + '/' + name;
+}
+
+TemporaryFolder::TemporaryFolder()
+    : m_path(std::filesystem::temp_directory_path() / "nautelo-XXXXXX")
+{
+    if (!::mkdtemp(m_path.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string TemporaryFolder::write(const std::string& name, const std::string& text) const
+{
+    const auto file = std::filesystem::path(m_path) / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+} // namespace nautelo::test

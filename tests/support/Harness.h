@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace nautelo::test {
+
+class LoopbackServer;
+
+/// Runs the event loop until the condition holds. False when real time runs out first.
+bool eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds patience = std::chrono::seconds(30));
+
+/// Runs the event loop for a moment, to show that something does not happen.
+void letEventsPass(std::chrono::milliseconds duration = std::chrono::milliseconds(150));
+
+/// Makes this process trust a TLS server's certificate.
+void trust(const LoopbackServer& server);
+
+/// The full path of a program of this build.
+std::string programPath(const std::string& name);
+
+/// An empty folder that goes, with all that it holds, when the object does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& path() const { return m_path; }
+    /// Writes a file in it and returns its full path.
+    std::string write(const std::string& name, const std::string& text) const;
+
+private:
+    std::string m_path;
+};
+
+} // namespace nautelo::test

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "settings/Config.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nautelo::test {
+
+struct Request {
+    std::string method;
+    std::string path;
+    /// The path and the query, as they were sent.
+    std::string target;
+    std::map<std::string, std::string> query;
+    std::string contentType;
+    std::string body;
+};
+
+struct Response {
+    std::string body;
+    int status = 200;
+    std::string contentType = "text/plain; charset=utf-8";
+    std::map<std::string, std::string> headers;
+    /// Sends the body in chunks, without announcing its length.
+    bool chunked = false;
+};
+
+/// A real web server on 127.0.0.1. A path that nothing serves answers 404.
+class LoopbackServer {
+public:
+    enum class Transport { Plain, Tls };
+    /// Runs on one of the server's threads.
+    using Handler = std::function<Response(const Request&)>;
+
+    explicit LoopbackServer(Transport transport = Transport::Plain);
+    ~LoopbackServer();
+
+    /// "http://127.0.0.1:port", or its https form.
+    std::string origin() const;
+    /// The self-signed certificate of a TLS server, in PEM form.
+    const std::string& certificate() const;
+
+    // A path that ends with "*" stands for all that begin so. Serving a path again replaces it.
+    void serve(const std::string& path, std::string body);
+    void respond(const std::string& path, Response response);
+    void handle(const std::string& path, Handler handler);
+    void fail(const std::string& path, int status = 500);
+
+    /// Keeps requests for the path waiting, without a byte, until it is released.
+    void hold(const std::string& path);
+    void release(const std::string& path);
+
+    /// The requests that have arrived for the path, oldest first.
+    std::vector<Request> requests(const std::string& path = "*") const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+/// Settings that send every request to that server, with made-up service keys.
+Config loopbackConfig(const LoopbackServer& server);
+
+/// The probe page's path in those settings.
+inline constexpr const char* probePath = "/probe";
+
+/// An origin on this machine where nothing listens.
+inline constexpr const char* deadOrigin = "http://127.0.0.1:1";
+
+} // namespace nautelo::test
