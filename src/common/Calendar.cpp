@@ -43,6 +43,16 @@ int weekdayIndex(Date date)
     return static_cast<int>(weekday(sys_days(date)).c_encoding());
 }
 
+int weekColumn(Date date)
+{
+    return (weekdayIndex(date) + 6) % 7;
+}
+
+int daysInMonth(Date date)
+{
+    return dayOfMonth(date.year() / date.month() / last);
+}
+
 std::string clockText(TimeOfDay time, char separator)
 {
     const auto minute = static_cast<int>(time.count());

@@ -31,6 +31,9 @@ int monthIndex(Date date);
 int dayOfMonth(Date date);
 /// 0 for Sunday to 6 for Saturday.
 int weekdayIndex(Date date);
+/// 0 for Monday to 6 for Sunday, as in a French calendar.
+int weekColumn(Date date);
+int daysInMonth(Date date);
 
 /// "08:09", or "08h09" with that separator.
 std::string clockText(TimeOfDay time, char separator = ':');

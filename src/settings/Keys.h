@@ -8,6 +8,8 @@ namespace nautelo {
 
 /// The store of the app's settings and flags, which holds the keys below.
 inline constexpr std::string_view settingsStoreName = "myAppSavedData45";
+/// The month picker's own store, which holds `theDateCal` and `theCityCal`.
+inline constexpr std::string_view calendarStoreName = "theCalendar";
 
 namespace key {
 
@@ -25,6 +27,8 @@ inline constexpr Text theCity{"theCity"};
 inline constexpr Text cityByDefault{"cityByDefault"};
 inline constexpr Text theDate{"theDate"};
 inline constexpr Text tideStatus{"tideStatus"};
+inline constexpr Text theDateCal{"theDateCal"};
+inline constexpr Text theCityCal{"theCityCal"};
 
 // What home shows only once.
 inline constexpr Flag astuceDisplayed{"astuceDisplayed"};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/Result.h"
+#include "tides/Moon.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nautelo {
+
+/// One row of the sun table or of the tide-times table. Times and heights are the table's own
+/// texts, "18h45" and "1,45", and empty where the row leaves them out.
+struct DayRow {
+    struct Tide {
+        std::string time;
+        std::string height;
+    };
+
+    std::string date;
+    /// Empty in the sun table, as are the tides.
+    std::string city;
+    Tide haute, basse, haute2, basse2;
+    std::string lever;
+    std::string coucher;
+    std::optional<Moon> moon;
+};
+
+/// "soleil.xml" or "horaires3.xml".
+struct DayTable {
+    std::string version;
+    std::deque<DayRow> rows;
+
+    /// The last row of that date text and city, or null.
+    const DayRow* find(std::string_view date, std::string_view city = {}) const;
+};
+
+/// Fails on anything but a whole XML document whose root is "data-set".
+Result<DayTable> parseDayTable(std::string text);
+
+} // namespace nautelo
