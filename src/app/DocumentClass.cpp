@@ -22,6 +22,7 @@ DocumentClass::DocumentClass(const Platform& platform, Config config)
                 .shared = m_shared}
     , m_probe(m_context)
     , m_permissions(platform)
+    , m_tideTables(platform.package, platform.storage)
     , m_window(m_navigator)
 {
     addHomeScreens();
@@ -55,7 +56,7 @@ void DocumentClass::add(ScreenId id, const char* view, Arguments... arguments)
 void DocumentClass::addHomeScreens()
 {
     add<SplashScreen>(Splash, "splash/SplashView", ref(m_probe));
-    add<HomeScreen>(Home, "home/HomeView", ref(m_permissions));
+    add<HomeScreen>(Home, "home/HomeView", ref(m_permissions), ref(m_tideTables));
 }
 
 void DocumentClass::addWeatherScreens()

@@ -5,6 +5,7 @@
 #include "screens/StageWindow.h"
 #include "screens/splash/StartupProbe.h"
 #include "settings/PackagedDefaults.h"
+#include "tides/TideTables.h"
 
 namespace nautelo {
 
@@ -43,6 +44,7 @@ private:
     PermissionRequests m_permissions;
 
     // Tides and wind.
+    TideTables m_tideTables;
 
     // Weather and news.
 

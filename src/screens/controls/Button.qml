@@ -10,7 +10,9 @@ Tappable {
 
     property int look: Button.Plain
     property string iconName
+    property alias iconSize: glyph.size
     property int textSize: Theme.bodySize
+    property int textWeight: Font.Medium
     property int textFormat: Text.PlainText
     readonly property color textColor: [Theme.text, Theme.ink, Theme.text, Theme.sea, Theme.text][look]
 
@@ -40,7 +42,7 @@ Tappable {
         textFormat: button.textFormat
         color: button.textColor
         font.pixelSize: button.textSize
-        font.weight: Font.Medium
+        font.weight: button.textWeight
         Accessible.ignored: true
     }
 }

@@ -13,6 +13,7 @@ Tappable {
     property string purpose
     property int rowHeight: Theme.touchSize
     property int rowCount: 13
+    property real listWidth: Math.max(width, 200)
     property int alignment: Text.AlignLeft
     property bool open: false
 
@@ -41,8 +42,8 @@ Tappable {
     onVisibleChanged: open = false
 
     Label {
-        x: Theme.margin
-        width: arrow.x - x
+        x: 14
+        width: arrow.x - x + 4
         height: parent.height
         horizontalAlignment: control.alignment
         verticalAlignment: Text.AlignVCenter
@@ -55,7 +56,7 @@ Tappable {
 
     Icon {
         id: arrow
-        x: control.width - width - 8
+        x: control.width - width - 6
         anchors.verticalCenter: parent.verticalCenter
         name: control.open ? "expand_less" : "expand_more"
         size: 28
@@ -70,6 +71,7 @@ Tappable {
         currentIndex: control.currentIndex
         rowHeight: control.rowHeight
         rowCount: control.rowCount
+        listWidth: control.listWidth
         alignment: control.alignment
         font: control.font
         onClosed: index => {

@@ -12,6 +12,7 @@ MouseArea {
     property int currentIndex
     property int rowHeight
     property int rowCount
+    property real listWidth
     property int alignment
     property font font
 
@@ -51,7 +52,7 @@ MouseArea {
     Rectangle {
         x: Math.min(list.origin.x, list.width - width - Theme.margin)
         y: Math.min(list.origin.y + list.origin.height + 4, list.height - height - Theme.margin)
-        width: Math.max(list.origin.width, 200)
+        width: list.listWidth
         height: Math.min(Math.min(rows.count, list.rowCount) * list.rowHeight + 2 * Theme.gap,
                          list.height - 2 * Theme.margin)
         radius: Theme.radius

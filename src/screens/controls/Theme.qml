@@ -27,6 +27,7 @@ QtObject {
     readonly property color accent: "#3FD0C9"
     readonly property color highlight: "#FECB44"
     readonly property color sunset: "#FF8A5C"
+    readonly property color moonlight: "#FDF6DC"
     readonly property color danger: "#D92D3A"
     readonly property color scrim: Qt.rgba(0, 0.04, 0.08, 0.6)
 

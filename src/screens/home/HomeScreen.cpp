@@ -1,13 +1,57 @@
 #include "screens/home/HomeScreen.h"
 
+#include "screens/QtText.h"
+
 namespace nautelo {
 
-HomeScreen::HomeScreen(const ScreenContext& context, PermissionRequests& permissions)
+HomeScreen::HomeScreen(const ScreenContext& context, PermissionRequests& permissions,
+                       TideTables& tables)
     : Screen(context)
+    , m_pickers(context)
+    , m_board(context, tables)
+    , m_monthPicker(context)
+    , m_moonViewer(context, tables)
+    , m_menu(context)
+    , m_prompts(context)
+    , m_enteredInEnglish(language(context.settings) == Language::English)
 {
     permissions.checkPermissions();
     context.shared.wantMoreTiles = false;
-    applyBulletinFlagRule(context.settings, context.shared.appOpenCounting);
+
+    updateHeure();
+    m_clockTick = context.platform.clock.every(std::chrono::seconds(1), [this] { updateHeure(); });
+
+    connect(&m_pickers, &Pickers::cityChanged, &m_board, &TideBoard::fill);
+    connect(&m_pickers, &Pickers::dayPicked, &m_board, &TideBoard::fill);
+    connect(&m_monthPicker, &MonthPicker::calClicked, this, [this](Date day) {
+        m_monthPicker.closeCalendar();
+        m_pickers.selectCalendarDay(day);
+        m_board.checkWithCalendar();
+    });
+
+    // There is nothing left to load, so home's first frame already has its figures.
+    Main();
+}
+
+void HomeScreen::Main()
+{
+    m_board.fill();
+    applyBulletinFlagRule(m_context.settings, m_context.shared.appOpenCounting);
+}
+
+bool HomeScreen::takeBackKey()
+{
+    if (!m_menu.isOpen())
+        return false;
+    m_menu.hideMenu();
+    return true;
+}
+
+void HomeScreen::updateHeure()
+{
+    const QString now = qt(clockText(m_context.platform.clock.local().time));
+    if (std::exchange(m_clockText, now) != now)
+        emit clockChanged();
 }
 
 } // namespace nautelo

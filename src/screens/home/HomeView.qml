@@ -1,7 +1,160 @@
+import QtQuick
 import Nautelo
 
-Page {
-    required property HomeScreen screen
+Item {
+    id: view
 
-    title: "Nautelo"
+    required property HomeScreen screen
+    readonly property bool english: screen.menu.english
+
+    anchors.fill: parent
+
+    Item {
+        id: accueil
+        objectName: "accueil"
+        anchors.fill: parent
+
+        HomeHeader {
+            id: header
+            screen: view.screen
+        }
+
+        Label {
+            id: title
+            objectName: "txtTitre"
+            x: 20
+            y: 128
+            height: 68
+            verticalAlignment: Text.AlignVCenter
+            text: view.screen.board.title
+            font.pixelSize: Theme.headlineSize
+            font.weight: Font.Bold
+        }
+
+        Label {
+            x: title.x
+            anchors.verticalCenter: title.verticalCenter
+            visible: title.text === ""
+            text: view.english ? "Tide times" : "Horaires des marées"
+            color: Theme.textSecondary
+            font: title.font
+        }
+
+        TideBoardView {
+            id: board
+            x: Theme.margin
+            y: 200
+            board: view.screen.board
+            moonViewer: view.screen.moonViewer
+            english: view.english
+        }
+
+        Tappable {
+            objectName: "goLive"
+            x: Theme.margin
+            y: 484
+            width: board.width
+            height: 148
+            text: view.english ? "Weather" : "Météo"
+            onClicked: view.screen.menu.go30()
+
+            Label {
+                objectName: "weatherTitle"
+                x: 18
+                y: 14
+                text: view.english ? "Weather" : "Météo"
+                font.weight: Font.DemiBold
+            }
+        }
+
+        Row {
+            id: chartButtons
+            x: Theme.margin
+            y: 640
+            spacing: Theme.gap
+
+            Button {
+                objectName: view.screen.enteredInEnglish ? "maregramme_btn_en" : "maregramme_btn"
+                width: 220
+                iconName: "ssid_chart"
+                text: view.screen.enteredInEnglish ? "Tides graph" : "Marégramme"
+            }
+            Button {
+                objectName: "vent_btn"
+                width: 220
+                iconName: "air"
+                text: view.screen.enteredInEnglish ? "Wind" : "Vents"
+            }
+        }
+
+        Label {
+            objectName: "disclaimer"
+
+            readonly property string caution: view.english
+                ? "Indicative predictions, in Nouméa time. Not for navigation."
+                : "Prédictions indicatives, heure de Nouméa. Pas pour la navigation."
+            readonly property string roughTimes: view.english
+                ? "At this port, times may be up to an hour out."
+                : "Dans ce port, l’écart peut atteindre une heure."
+
+            y: 754
+            width: parent.width
+            height: 44
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: view.screen.board.roughTimes ? caution + "\n" + roughTimes : caution
+            color: Theme.textSecondary
+            font.pixelSize: Theme.smallSize
+        }
+    }
+
+    MonthPickerView {
+        objectName: "calendar"
+        picker: view.screen.monthPicker
+    }
+
+    MoonViewerView {
+        objectName: "calendar_moon"
+        viewer: view.screen.moonViewer
+        todayLabel: view.screen.pickers.dayLabels[0]
+    }
+
+    HomeMenuView {
+        objectName: "menu"
+        menu: view.screen.menu
+    }
+
+    Overlay {
+        id: tutorial
+        objectName: "tuto"
+        visible: view.screen.prompts.tutorialTip > 0
+
+        Lazy {
+            wanted: tutorial.visible
+            file: Qt.resolvedUrl("Tutorial.qml")
+            given: ({
+                prompts: view.screen.prompts,
+                english: view.english,
+                targets: [header.dayControls, header.menuButton, chartButtons, header.cityPicker]
+            })
+        }
+    }
+
+    TutorialQuestion {
+        prompts: view.screen.prompts
+        english: view.english
+    }
+
+    NewFunctionNotice {
+        prompts: view.screen.prompts
+        english: view.english
+    }
+
+    RatingPrompt {
+        prompts: view.screen.prompts
+    }
+
+    SharingPrompt {
+        prompts: view.screen.prompts
+    }
 }
