@@ -31,13 +31,7 @@ public:
             return;
         m_stallTimer.reset();
         m_reply->disconnect(this);
-        if (m_reply->error() == QNetworkReply::NoError)
-            m_reply->abort();
-        // A reply that has already failed is about to finish, and must not be aborted as well.
-        if (m_reply->isFinished())
-            m_reply->deleteLater();
-        else
-            connect(m_reply, &QNetworkReply::finished, m_reply, &QObject::deleteLater);
+        m_reply->deleteLater(); // Which also hangs up.
     }
 
 private:
