@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/Signal.h"
+#include "platform/Platform.h"
+#include "settings/Endpoints.h"
+
+namespace nautelo {
+
+/// Keeps the stored tide-times table in step with the one on the maker's server.
+class TableRefresh {
+public:
+    TableRefresh(const Platform& platform, const Endpoints& endpoints);
+
+    /// Starts a refresh. A failure leaves the stored table as it was, and is only traced.
+    void checking_Files();
+    /// Tells of each new table, once it is stored.
+    Subscription onReplaced(std::function<void()> handler);
+
+private:
+    /// The request that a refresh is waiting for, if any.
+    using Request = std::optional<Subscription>;
+
+    void checkXMLVersion(Request& request);
+    void compareVersions(Request& request, std::string_view serverCopy);
+    void downloadXML(Request& request);
+    void store(std::string_view serverCopy);
+    /// Unset when the stored copy is missing or damaged.
+    std::optional<std::string> storedVersion();
+
+    const Platform& m_platform;
+    const Endpoints& m_endpoints;
+    Signal<> m_replaced;
+
+    /// The table has some 7 MB, so it is parsed again only when its file has changed.
+    std::optional<FileInfo> m_knownFile;
+    std::optional<std::string> m_knownVersion;
+
+    /// On a slow link the oldest refresh must get to its end, yet refreshes must not pile up in
+    /// the way of other requests: a third one takes the second one's place.
+    Request m_oldest;
+    Request m_newest;
+};
+
+} // namespace nautelo
