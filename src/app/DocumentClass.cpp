@@ -2,6 +2,10 @@
 
 #include "screens/home/HomeScreen.h"
 #include "screens/splash/SplashScreen.h"
+#include "screens/weather/SecondMenuScreen.h"
+#include "screens/weather/SpecialBulletinScreen.h"
+#include "screens/weather/WeatherBulletinScreen.h"
+#include "screens/weather/WeatherTableScreen.h"
 
 #include <QGuiApplication>
 
@@ -61,8 +65,10 @@ void DocumentClass::addHomeScreens()
 
 void DocumentClass::addWeatherScreens()
 {
-    for (const auto id : {WeatherTable, WeatherBulletin, SpecialBulletin, SecondMenu})
-        add<Screen>(id, "PlaceholderView");
+    add<WeatherTableScreen>(WeatherTable, "weather/WeatherTableView");
+    add<WeatherBulletinScreen>(WeatherBulletin, "weather/WeatherBulletinView");
+    add<SpecialBulletinScreen>(SpecialBulletin, "weather/SpecialBulletinView");
+    add<SecondMenuScreen>(SecondMenu, "weather/SecondMenuView");
 }
 
 void DocumentClass::addMapScreens()

@@ -6,6 +6,7 @@ Tappable {
     id: row
 
     property string iconName
+    property alias textName: caption.objectName
     property string detail
     property bool leavesApp: false
     property bool light: false
@@ -30,6 +31,7 @@ Tappable {
         spacing: 2
 
         Label {
+            id: caption
             width: parent.width
             text: row.text
             color: row.light ? Theme.ink : Theme.text

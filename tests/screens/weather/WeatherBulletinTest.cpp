@@ -1,0 +1,123 @@
+#include "screens/weather/WeatherTest.h"
+
+namespace nautelo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct WeatherBulletin : WeatherTest {
+    void openAt(LocalTime now)
+    {
+        setTime(now);
+        app.goTo(ScreenId::Home);
+        app.goTo(ScreenId::WeatherBulletin);
+    }
+
+    /// The fields that a box opens, once the bulletin is there.
+    std::string fieldsBehind(const std::string& box)
+    {
+        app.tap(box);
+        app.until([&] { return app.property("noBulletin", "kind") != "0"; });
+        std::string shown;
+        for (const std::string field : {"matin", "aprem", "nuit", "demain_matin", "demain_aprem",
+                                        "apres_demain", "day3", "tendance"})
+            shown += app.shows(field + "_txt") ? field + ' ' : "";
+        app.tap("recul");
+        return shown;
+    }
+
+    bool hasPicture(const std::string& name) { return app.property(name, "loaded") == "true"; }
+};
+
+TEST_F(WeatherBulletin, EachHourWindowOpensItsOwnParts)
+{
+    const Date friday = makeDate(2025, 1, 3);
+    app.launchToHome();
+
+    openAt({friday, 20h});
+    EXPECT_EQ(fieldsBehind("box1_day"), "nuit ");
+    EXPECT_EQ(fieldsBehind("box4_day"), "day3 ");
+    EXPECT_EQ(app.text("box1_day/day_txt"), "vendredi");
+    EXPECT_EQ(app.text("box4_day/day_txt"), "lundi");
+
+    openAt({friday, 7h});
+    EXPECT_EQ(fieldsBehind("box1_day"), "matin aprem ");
+    EXPECT_EQ(fieldsBehind("box2_day"), "demain_matin ");
+    EXPECT_EQ(fieldsBehind("box5_day"), "tendance ");
+    EXPECT_FALSE(app.shows("box4_day"));
+    app.picture("bulletin-morning");
+
+    openAt({friday, 12h});
+    app.wait(5h);
+    EXPECT_EQ(fieldsBehind("box1_day"), "aprem nuit ") << "the window of the entry holds";
+    EXPECT_EQ(fieldsBehind("box2_day"), "demain_matin demain_aprem ");
+    app.tap("box3_day");
+    EXPECT_THAT(app.text("apres_demain_txt"), HasSubstr("Dimanche"));
+
+    openAt({friday, 3h});
+    EXPECT_EQ(fieldsBehind("box1_day"), "");
+    app.tap("box2_day");
+    app.picture("bulletin-night");
+}
+
+TEST_F(WeatherBulletin, ADayViewTakesTheMainPagesPlaceAndGivesItBack)
+{
+    app.launchToHome();
+    openAt({makeDate(2024, 12, 30), 12h});
+    ASSERT_TRUE(app.until([&] {
+        return hasPicture("picture1") && hasPicture("picture2") && hasPicture("picture3");
+    }));
+    EXPECT_FALSE(app.shows("goMeteoNc"));
+    app.picture("bulletin");
+
+    app.tap("box1_day");
+    ASSERT_TRUE(app.untilText("aprem_txt", "rafales à 25"));
+    for (const char* hidden : {"title_txt", "closeAll", "box2_day", "picture1", "tableau_btn"})
+        EXPECT_FALSE(app.shows(hidden)) << hidden;
+    app.picture("bulletin-day");
+    app.tap("goMeteoNc");
+    EXPECT_THAT(app.launcher.links, ElementsAre(app.web.origin() + "/"));
+
+    app.tap("recul");
+    EXPECT_FALSE(app.shows("goMeteoNc"));
+    app.tap("tableau_btn");
+    EXPECT_EQ(app.screen(), ScreenId::WeatherTable);
+}
+
+TEST_F(WeatherBulletin, AFailedBulletinOrPictureLeavesTheRestInPlace)
+{
+    app.launchToHome();
+    app.web.fail("/meteo.txt");
+    app.web.fail("/cartes/116.png", 404);
+    app.goTo(ScreenId::WeatherBulletin);
+    ASSERT_TRUE(app.until([&] {
+        return hasPicture("picture1") && hasPicture("picture3")
+               && app.property("picture2", "waiting") == "false";
+    }));
+    EXPECT_FALSE(hasPicture("picture2"));
+    app.picture("bulletin-picture-missing");
+
+    EXPECT_EQ(fieldsBehind("box1_day"), "");
+    app.tap("box1_day");
+    EXPECT_THAT(app.textsIn("noBulletin"), HasSubstr("Bulletin indisponible"));
+    app.picture("bulletin-failed");
+    app.pressBack();
+    EXPECT_EQ(app.screen(), ScreenId::Home);
+}
+
+using SecondMenu = AppTest;
+
+TEST_F(SecondMenu, CreditsTheSourcesAndReturnsToTheScreenThatOpenedIt)
+{
+    app.launchToHome();
+    const_cast<SharedState&>(app.shared()).frameNumber = ScreenId::FishingQuotas;
+    app.goTo(ScreenId::SecondMenu);
+    EXPECT_THAT(app.textsIn("menu2"), HasSubstr("CC BY 4.0"));
+    app.picture("second-menu");
+    app.tap("menu2/close_menu");
+    EXPECT_EQ(app.screen(), ScreenId::FishingQuotas);
+}
+
+} // namespace
+} // namespace nautelo::test
