@@ -60,7 +60,8 @@ void DocumentClass::add(ScreenId id, const char* view, Arguments... arguments)
 void DocumentClass::addHomeScreens()
 {
     add<SplashScreen>(Splash, "splash/SplashView", ref(m_probe));
-    add<HomeScreen>(Home, "home/HomeView", ref(m_permissions), ref(m_tideTables));
+    add<HomeScreen>(Home, "home/HomeView", ref(m_permissions), ref(m_tideTables),
+                    ref(m_onlineServices));
 }
 
 void DocumentClass::addWeatherScreens()

@@ -4,6 +4,7 @@
 #include "screens/ScreenContext.h"
 #include "screens/StageWindow.h"
 #include "screens/splash/StartupProbe.h"
+#include "screens/weather/OnlineExtras.h"
 #include "settings/PackagedDefaults.h"
 #include "tides/TideTables.h"
 
@@ -47,6 +48,7 @@ private:
     TideTables m_tideTables;
 
     // Weather and news.
+    OnlineExtras::Services m_onlineServices{m_context};
 
     // The reserve map.
 

@@ -1,11 +1,12 @@
 #include "news/TableRefresh.h"
 
 #include "news/TableDocument.h"
+#include "tides/TideTables.h"
 
 namespace nautelo {
 namespace {
 
-constexpr std::string_view targetFile = "horaires3.xml";
+constexpr std::string_view targetFile = storedTideTimesFile;
 
 std::optional<std::string> valueOf(const Result<std::string>& result)
 {

@@ -11,6 +11,7 @@ Tappable {
     property int look: Button.Plain
     property string iconName
     property alias iconSize: glyph.size
+    property alias textName: caption.objectName
     property int textSize: Theme.bodySize
     property int textWeight: Font.Medium
     property int textFormat: Text.PlainText

@@ -5,7 +5,7 @@
 namespace nautelo {
 
 HomeScreen::HomeScreen(const ScreenContext& context, PermissionRequests& permissions,
-                       TideTables& tables)
+                       TideTables& tables, OnlineExtras::Services& onlineServices)
     : Screen(context)
     , m_pickers(context)
     , m_board(context, tables)
@@ -13,6 +13,7 @@ HomeScreen::HomeScreen(const ScreenContext& context, PermissionRequests& permiss
     , m_moonViewer(context, tables)
     , m_menu(context)
     , m_prompts(context)
+    , m_online(context, onlineServices)
     , m_enteredInEnglish(language(context.settings) == Language::English)
 {
     permissions.checkPermissions();
@@ -23,6 +24,8 @@ HomeScreen::HomeScreen(const ScreenContext& context, PermissionRequests& permiss
 
     connect(&m_pickers, &Pickers::cityChanged, &m_board, &TideBoard::fill);
     connect(&m_pickers, &Pickers::dayPicked, &m_board, &TideBoard::fill);
+    connect(&m_pickers, &Pickers::cityChanged, &m_online, &OnlineExtras::followCity);
+    connect(&m_online, &OnlineExtras::tideTimesChanged, &m_board, &TideBoard::Search_tides_in_xml);
     connect(&m_monthPicker, &MonthPicker::calClicked, this, [this](Date day) {
         m_monthPicker.closeCalendar();
         m_pickers.selectCalendarDay(day);
@@ -35,6 +38,7 @@ HomeScreen::HomeScreen(const ScreenContext& context, PermissionRequests& permiss
 
 void HomeScreen::Main()
 {
+    m_online.start();
     m_board.fill();
     applyBulletinFlagRule(m_context.settings, m_context.shared.appOpenCounting);
 }

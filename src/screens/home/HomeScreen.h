@@ -8,6 +8,7 @@
 #include "screens/home/Pickers.h"
 #include "screens/home/Prompts.h"
 #include "screens/home/TideBoard.h"
+#include "screens/weather/OnlineExtras.h"
 
 namespace nautelo {
 
@@ -22,12 +23,14 @@ class HomeScreen : public Screen {
     Q_PROPERTY(nautelo::MoonViewer* moonViewer READ moonViewer CONSTANT)
     Q_PROPERTY(nautelo::HomeMenu* menu READ menu CONSTANT)
     Q_PROPERTY(nautelo::Prompts* prompts READ prompts CONSTANT)
+    Q_PROPERTY(nautelo::OnlineExtras* online READ online CONSTANT)
     Q_PROPERTY(QString clockText MEMBER m_clockText NOTIFY clockChanged)
     /// The language at entry. Only the captions follow the menu's switch at once.
     Q_PROPERTY(bool enteredInEnglish MEMBER m_enteredInEnglish CONSTANT)
 
 public:
-    HomeScreen(const ScreenContext& context, PermissionRequests& permissions, TideTables& tables);
+    HomeScreen(const ScreenContext& context, PermissionRequests& permissions, TideTables& tables,
+               OnlineExtras::Services& onlineServices);
 
     BackKey backKey() const override { return BackKey::Unchanged; }
     bool takeBackKey() override;
@@ -38,6 +41,7 @@ public:
     MoonViewer* moonViewer() { return &m_moonViewer; }
     HomeMenu* menu() { return &m_menu; }
     Prompts* prompts() { return &m_prompts; }
+    OnlineExtras* online() { return &m_online; }
 
 signals:
     void clockChanged();
@@ -52,6 +56,7 @@ private:
     MoonViewer m_moonViewer;
     HomeMenu m_menu;
     Prompts m_prompts;
+    OnlineExtras m_online;
     QString m_clockText;
     bool m_enteredInEnglish;
     Subscription m_clockTick;

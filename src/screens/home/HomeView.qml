@@ -49,22 +49,30 @@ Item {
             english: view.english
         }
 
-        Tappable {
+        WeatherLineView {
             objectName: "goLive"
             x: Theme.margin
             y: 484
             width: board.width
             height: 148
-            text: view.english ? "Weather" : "Météo"
+            line: view.screen.online.weatherLine
+            english: view.english
             onClicked: view.screen.menu.go30()
+        }
 
-            Label {
-                objectName: "weatherTitle"
-                x: 18
-                y: 14
-                text: view.english ? "Weather" : "Météo"
-                font.weight: Font.DemiBold
-            }
+        BulletinButtons {
+            x: Theme.margin
+            y: 704
+            width: board.width
+            alert: view.screen.online.bulletinAlert
+            english: view.english
+        }
+
+        BulletinMarker {
+            x: 392 - width
+            y: 10
+            alert: view.screen.online.bulletinAlert
+            english: view.english
         }
 
         Row {
@@ -156,5 +164,29 @@ Item {
 
     SharingPrompt {
         prompts: view.screen.prompts
+    }
+
+    LazyOverlay {
+        visible: view.screen.online.notices.watchShown
+        file: Qt.resolvedUrl("../weather/WatchNotice.qml")
+        given: ({ notices: view.screen.online.notices, english: view.english })
+    }
+
+    LazyOverlay {
+        visible: view.screen.online.notices.messageShown
+        file: Qt.resolvedUrl("../weather/MessageNotice.qml")
+        given: ({ notices: view.screen.online.notices, english: view.english })
+    }
+
+    LazyOverlay {
+        visible: view.screen.online.notices.updateShown
+        file: Qt.resolvedUrl("../weather/UpdateNotice.qml")
+        given: ({ notices: view.screen.online.notices, english: view.english })
+    }
+
+    LazyOverlay {
+        visible: view.screen.online.bulletinAlert.popupShown
+        file: Qt.resolvedUrl("../weather/BulletinPopup.qml")
+        given: ({ alert: view.screen.online.bulletinAlert, english: view.english })
     }
 }

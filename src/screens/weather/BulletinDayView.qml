@@ -57,8 +57,8 @@ Item {
         kind: view.screen.waiting ? StatusNote.Waiting
                                   : view.screen.failed ? StatusNote.Failed : StatusNote.Empty
         text: ["Chargement du bulletin…", "Pas de texte pour ce jour", "Bulletin indisponible"][kind]
-        detail: view.screen.failed ? "Le bulletin n'a pas pu être téléchargé."
-              : view.screen.beforeFirstEdition ? "Le bulletin s'affiche de 5 h à minuit." : ""
+        detail: view.screen.failed ? "Le bulletin n’a pas pu être téléchargé."
+              : view.screen.beforeFirstEdition ? "Le bulletin s’affiche de 5 h à minuit." : ""
     }
 
     LinkRow {

@@ -10,7 +10,7 @@ Card {
     readonly property bool loaded: picture.loaded
 
     Accessible.role: Accessible.Graphic
-    Accessible.name: loaded ? "Carte des prévisions" : "Pas d'image"
+    Accessible.name: loaded ? "Carte des prévisions" : "Pas d’image"
 
     RemotePictureView {
         anchors.fill: parent

@@ -53,7 +53,7 @@ Page {
         SourceCredit {
             iconName: "gavel"
             subject: "Pêche et sécurité"
-            credit: "Résumés indicatifs, d'après les codes de l'environnement des provinces Sud "
+            credit: "Résumés indicatifs, d’après les codes de l’environnement des provinces Sud "
                     + "et Nord et les guides officiels. Seuls les textes en vigueur font foi."
         }
         SourceCredit {

@@ -27,7 +27,7 @@ Item {
             BulletinBox {
                 objectName: "box1_day"
                 text: view.screen.boxLabels[0]
-                detail: "aujourd'hui"
+                detail: "aujourd’hui"
                 onClicked: view.screen.today_weather()
             }
             BulletinBox {

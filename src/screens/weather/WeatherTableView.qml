@@ -72,7 +72,7 @@ Page {
         visible: view.screen.gpsMessageShown
         iconName: "location_off"
         title: "Position indisponible"
-        text: "Activez la localisation de l'appareil et autorisez Nautelo à l'utiliser, "
+        text: "Activez la localisation de l’appareil et autorisez Nautelo à l’utiliser, "
               + "ou choisissez une commune dans la liste."
 
         Button {
@@ -89,8 +89,8 @@ Page {
         visible: view.screen.noInternetMessageShown
         iconName: "cloud_off"
         title: "Prévisions indisponibles"
-        text: "Nautelo n'a pas pu obtenir les prévisions : soit il n'y a pas de connexion, "
-              + "soit le service météo est indisponible ou n'est pas configuré."
+        text: "Nautelo n’a pas pu obtenir les prévisions : soit il n’y a pas de connexion, "
+              + "soit le service météo est indisponible ou n’est pas configuré."
 
         Button {
             objectName: "ok_will"
