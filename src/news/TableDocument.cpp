@@ -23,7 +23,7 @@ struct TextWriter final : pugi::xml_writer {
 
 bool load(pugi::xml_document& document, std::string_view xml)
 {
-    // Embedding texts in their elements halves the memory that a parse takes.
+    // Embedding texts in their elements spares a node for each.
     return document.load_buffer(xml.data(), xml.size(),
                                 pugi::parse_default | pugi::parse_trim_pcdata
                                     | pugi::parse_embed_pcdata);

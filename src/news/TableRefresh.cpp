@@ -1,5 +1,6 @@
 #include "news/TableRefresh.h"
 
+#include "common/Text.h"
 #include "news/TableDocument.h"
 #include "tides/TideTables.h"
 
@@ -50,7 +51,7 @@ void TableRefresh::checkXMLVersion(Request& request)
 /// The stored copy is read only now, so that neither entering home nor being offline pays for it.
 void TableRefresh::compareVersions(Request& request, std::string_view serverCopy)
 {
-    const auto current = storedVersion();
+    const auto current = storedVersion(serverCopy);
     if (!current)
         return store(serverCopy);
 
@@ -91,11 +92,15 @@ void TableRefresh::store(std::string_view serverCopy)
     m_replaced.notify();
 }
 
-std::optional<std::string> TableRefresh::storedVersion()
+std::optional<std::string> TableRefresh::storedVersion(std::string_view serverCopy)
 {
     if (const auto file = m_platform.storage.info(targetFile); file != m_knownFile) {
         const auto text = m_platform.storage.read(targetFile);
-        m_knownVersion = text ? valueOf(tableVersion(*text)) : std::nullopt;
+        if (!text)
+            return std::nullopt;
+        // A copy that matches the server's to the last byte needs no parse to prove it whole.
+        const bool whole = trimmed(serverCopy).ends_with(*text);
+        m_knownVersion = valueOf(whole ? announcedTableVersion(*text) : tableVersion(*text));
         m_knownFile = file;
     }
     return m_knownVersion;

@@ -25,13 +25,13 @@ private:
     void downloadXML(Request& request);
     void store(std::string_view serverCopy);
     /// Unset when the stored copy is missing or damaged.
-    std::optional<std::string> storedVersion();
+    std::optional<std::string> storedVersion(std::string_view serverCopy);
 
     const Platform& m_platform;
     const Endpoints& m_endpoints;
     Signal<> m_replaced;
 
-    /// The table has some 7 MB, so it is parsed again only when its file has changed.
+    /// The table has some 7 MB, so it is read again only when its file has changed.
     std::optional<FileInfo> m_knownFile;
     std::optional<std::string> m_knownVersion;
 
