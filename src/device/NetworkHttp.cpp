@@ -49,6 +49,8 @@ private:
             return Error{"HTTP status " + std::to_string(code.toInt())};
         if (m_reply->error() == QNetworkReply::NoError)
             return Done{};
+        if (m_reply->error() == QNetworkReply::SslHandshakeFailedError)
+            return Error{std::string(tlsFailure)};
         const char* name =
             QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(m_reply->error());
         return Error{name ? name : "network error"};

@@ -30,6 +30,9 @@ struct HttpRequest {
 /// The body of a 2xx reply, or why there is none.
 using HttpReply = Result<std::string>;
 
+/// The error of a connection that could not be secured, as when a certificate is not trusted.
+inline constexpr std::string_view tlsFailure = "SslHandshakeFailedError";
+
 /// An HTTP client that verifies certificates, gives up on a silent server and never retries.
 class Http {
 public:

@@ -70,5 +70,19 @@ inline constexpr Text Userprofondeur{"Userprofondeur"};
 inline constexpr Text Userobservation{"Userobservation"};
 inline constexpr Flag must_send_data{"must_send_data"};
 
+// The report that waits to be sent, under the observation service's own names.
+inline constexpr Text observer_name{"observer_name"};
+inline constexpr Text observer_tel{"observer_tel"};
+inline constexpr Text observer_email{"observer_email"};
+inline constexpr Text observation_number{"observation_number"};
+inline constexpr Text counting_method_timed_swim{"counting_method_timed_swim"};
+inline constexpr Text counting_method_distance_swim{"counting_method_distance_swim"};
+inline constexpr Text observation_datetime{"observation_datetime"};
+inline constexpr Text observation_latitude{"observation_latitude"};
+inline constexpr Text observation_longitude{"observation_longitude"};
+inline constexpr Text depth_range{"depth_range"};
+inline constexpr Text observation_method{"observation_method"};
+inline constexpr Text remarks{"remarks"};
+
 } // namespace key
 } // namespace nautelo
