@@ -1,6 +1,9 @@
 #include "app/DocumentClass.h"
 
+#include "screens/distress/DistressScreen.h"
 #include "screens/home/HomeScreen.h"
+#include "screens/profile/ProfileScreen.h"
+#include "screens/report/ReportScreen.h"
 #include "screens/splash/SplashScreen.h"
 #include "screens/weather/SecondMenuScreen.h"
 #include "screens/weather/SpecialBulletinScreen.h"
@@ -80,8 +83,10 @@ void DocumentClass::addMapScreens()
 
 void DocumentClass::addReportScreens()
 {
-    for (const auto id : {Distress, Profile, Report})
-        add<Screen>(id, "PlaceholderView");
+    add<DistressScreen>(Distress, "distress/DistressView", ref(m_alert), ref(m_lastPosition),
+                        ref(m_permissions));
+    add<ProfileScreen>(Profile, "profile/ProfileView");
+    add<ReportScreen>(Report, "report/ReportView", ref(m_reports), ref(m_lastPosition));
 }
 
 void DocumentClass::addGuideScreens()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/DistressAlert.h"
+#include "reports/ReportSender.h"
 #include "screens/PermissionRequests.h"
 #include "screens/ScreenContext.h"
 #include "screens/StageWindow.h"
@@ -53,6 +55,10 @@ private:
     // The reserve map.
 
     // Alerts and reports.
+    LastPosition m_lastPosition{m_context.platform, m_context.settings};
+    DistressAlert m_alert{m_context.platform, m_config, m_endpoints, m_context.settings,
+                          m_lastPosition};
+    ReportSender m_reports{m_context.platform, m_endpoints, m_context.settings};
 
     // Guides.
 

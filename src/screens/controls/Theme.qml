@@ -41,6 +41,7 @@ QtObject {
 
     readonly property string fontFamily: "Inter"
     readonly property string iconFamily: "Material Icons"
+    readonly property string roundedFamily: "Arial Rounded MT Bold"
     readonly property int smallSize: 14
     readonly property int bodySize: 17
     readonly property int largeSize: 20
