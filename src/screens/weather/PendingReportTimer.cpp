@@ -16,7 +16,11 @@ void PendingReportTimer::startIfReportWaits()
 
 void PendingReportTimer::all_is_open()
 {
-    m_context.navigator.goTo(ScreenId::Report);
+    // A starfish report never takes the screen from someone who is raising the alarm.
+    if (m_context.navigator.current() == ScreenId::Distress)
+        m_started = false;
+    else
+        m_context.navigator.goTo(ScreenId::Report);
 }
 
 } // namespace nautelo

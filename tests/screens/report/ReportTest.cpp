@@ -268,7 +268,7 @@ struct KilledReport : Report {
         ASSERT_EQ(pending(), "7");
 
         app.launchToHome();
-        app.goTo(ScreenId::Report);
+        app.wait(1s);
         ASSERT_TRUE(app.untilShown("confirmation_window"));
         EXPECT_THAT(numbersPosted(), ElementsAre("7"));
         EXPECT_THAT(*app.storage().read("stores/myAppSavedData45.json"),

@@ -75,6 +75,11 @@ TEST_F(HomeOnline, AWaitingReportOpensItsScreenOnceARun)
     app.setOnline(false);
     app.settings().set(key::must_send_data, true);
     comeHomeAgain();
+    app.goTo(ScreenId::Distress);
+    app.wait(1s);
+    EXPECT_EQ(app.screen(), ScreenId::Distress) << "an alarm comes first";
+
+    app.goTo(ScreenId::Home);
     app.wait(999ms);
     app.goTo(ScreenId::SecondMenu);
     app.wait(1ms);
