@@ -60,6 +60,11 @@ std::string fixedDecimal(double value, int decimals)
     return write(value, decimals);
 }
 
+double roundedTo(double value, int decimals)
+{
+    return parseNumber(fixedDecimal(value, decimals)).value_or(NAN);
+}
+
 std::string leadingZero(int value)
 {
     return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);

@@ -18,6 +18,9 @@ std::string shortestDecimal(double value);
 /// The value with exactly that many decimals.
 std::string fixedDecimal(double value, int decimals);
 
+/// The number that `fixedDecimal` writes; NaN stays NaN.
+double roundedTo(double value, int decimals);
+
 /// A number of at least two digits: "05", "12".
 std::string leadingZero(int value);
 

@@ -77,8 +77,12 @@ Url DiskFolder::url(std::string_view path) const
 Status DiskFolder::write(std::string_view path, std::string_view bytes)
 {
     QSaveFile file(locate(path));
-    const bool written = makePrivateFolder(QFileInfo(file.fileName()).path())
-                         && file.open(QIODevice::WriteOnly) && file.setPermissions(ownerOnly)
+    if (!makePrivateFolder(QFileInfo(file.fileName()).path()))
+        return outcome(false, "write", path);
+    // An empty file cannot be left half written, so it need not wait for the disk.
+    if (bytes.empty())
+        return outcome(QFile(file.fileName()).open(QIODevice::WriteOnly, ownerOnly), "write", path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(ownerOnly)
                          && file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes)
                          && file.commit();
     return outcome(written, "write", path);

@@ -1,0 +1,72 @@
+#include "engine/DataConfig.h"
+
+namespace nautelo {
+
+DataConfig::DataConfig(const Platform& platform, CacheLayout layout,
+                       const std::vector<std::string>& keys, Clock::Duration interval)
+    : updateInterval(interval)
+    , m_platform(platform)
+    , m_layout(std::move(layout))
+{
+    for (const auto& key : keys)
+        citiesData[key].update = needsDownload(key);
+}
+
+bool DataConfig::needsDownload(const std::string& key)
+{
+    const auto file = m_platform.storage.info(fileOf(key));
+    if (!file) {
+        if (const auto created = m_platform.storage.write(fileOf(key), ""); !created)
+            m_platform.debug.trace(created.error().message);
+        return true;
+    }
+    m_platform.debug.trace("Data config file size = " + std::to_string(file->size));
+    return file->size == 0 || shouldBeUpdated(file->modified);
+}
+
+bool DataConfig::shouldBeUpdated(Instant modified) const
+{
+    const auto now = m_platform.clock.now();
+    const auto age = std::chrono::abs(now - modified);
+    m_platform.debug.trace("Now = " + std::to_string(now.time_since_epoch().count())
+                           + ", difference = " + std::to_string(age.count()));
+    return age > updateInterval;
+}
+
+bool DataConfig::checkPresence(const std::string& key, const std::string& missingFile)
+{
+    if (m_platform.storage.exists(fileOf(key)))
+        return true;
+    const bool hasFolder = m_platform.storage.exists(folderOf(key));
+    IOERROR.notify({hasFolder ? missingFile : "No such city directory found!" + key});
+    return false;
+}
+
+void DataConfig::readFromFile(const std::string& key)
+{
+    m_transfer = m_platform.clock.after({}, [this, key] {
+        if (!checkPresence(key, m_layout.missingBeforeKey + key + m_layout.missingAfterKey))
+            return;
+        const auto text = m_platform.storage.read(fileOf(key));
+        if (!text)
+            return IOERROR.notify(text.error());
+        CONFIG_PROGRESS_EVENT.notify({text->size(), text->size()});
+        CONFIG_EVENT_COMPLETE.notify({*text});
+    });
+}
+
+void DataConfig::writeToFile(const std::string& key, std::string document)
+{
+    m_transfer = m_platform.clock.after({}, [this, key, pending = std::move(document)]() mutable {
+        const std::string text = std::move(pending); // The spent timer is not to keep it.
+        if (!checkPresence(key, "No " + m_layout.file + " file in directory found!" + key))
+            return;
+        if (const auto written = m_platform.storage.write(fileOf(key), text); !written)
+            return IOERROR.notify(written.error());
+        // Only now: after a failed write the file still holds an old week.
+        citiesData[key].update = false;
+        CONFIG_OUTPUT_PROGRESS_EVENT.notify({0, text.size()});
+    });
+}
+
+} // namespace nautelo
