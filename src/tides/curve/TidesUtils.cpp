@@ -1,0 +1,106 @@
+#include "tides/curve/TidesUtils.h"
+
+#include "common/Calendar.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "engine/Spline.h"
+
+#include <algorithm>
+#include <array>
+
+namespace nautelo {
+
+using namespace TidesUtils;
+
+namespace {
+
+constexpr int minutesPerDay = 1440;
+constexpr int sampleStep = 5;
+constexpr int samplesPerDay = minutesPerDay / sampleStep;
+
+struct Knot {
+    TidePoint point;
+    /// Minutes since the midnight that starts the page's first day.
+    int minute;
+};
+
+int minuteOf(const TidePoint& point)
+{
+    return hour2minutes(point.hour);
+}
+
+std::vector<Knot> seedAndListKnots(TideWeek& week)
+{
+    const std::array seeds{week[0].sortedPoints.back(),
+                           std::ranges::max(week[0].detailed, {}, minuteOf)};
+    std::vector<Knot> knots{{seeds[0], minuteOf(seeds[0])}, {seeds[1], minuteOf(seeds[1])}};
+    for (int day = 1; day < std::ssize(week); ++day) {
+        for (const auto& point : week[day].sortedPoints)
+            knots.push_back({point, day * minutesPerDay + minuteOf(point)});
+    }
+    week[1].sortedPoints.insert(week[1].sortedPoints.begin(), seeds.begin(), seeds.end());
+    return knots;
+}
+
+void sampleSpline(const std::vector<Knot>& knots, TideWeek& week)
+{
+    const int end = static_cast<int>(week.size()) * minutesPerDay;
+    int minute = minutesPerDay;
+    for (std::size_t i = 0; i + 3 < knots.size(); ++i) {
+        const auto& [from, start] = knots[i + 1];
+        const auto& to = knots[i + 2].point;
+        const int length = getMinutesBetween(to, from);
+        for (; minute <= start + length && minute < end; minute += sampleStep) {
+            if (minute < start)
+                continue; // A day without a table leaves a gap.
+            const double t = static_cast<double>(minute - start) / std::max(length, 1);
+            const auto height = calculate_catmull(t, knots[i].point.tideHeight, from.tideHeight,
+                                                  to.tideHeight, knots[i + 3].point.tideHeight);
+            week[minute / minutesPerDay].detailed.push_back(
+                {from.date, minutes2hour(minute % minutesPerDay), height.value});
+        }
+    }
+}
+
+void fillUp(DayData& day)
+{
+    const int next = day.detailed.empty() ? 0 : minuteOf(day.detailed.back()) / sampleStep + 1;
+    for (int sample = next; sample < samplesPerDay; ++sample)
+        day.detailed.push_back({day.date, minutes2hour(sample * sampleStep), 0});
+}
+
+} // namespace
+
+Status interpolateTides(TideWeek& week)
+{
+    if (week.size() < 2 || week[0].detailed.size() < 2 || week[0].sortedPoints.empty())
+        return Error{"the tide page's first day is too short to start a curve from"};
+    for (auto& day : std::span(week).subspan(1))
+        day.detailed.clear();
+    sampleSpline(seedAndListKnots(week), week);
+    fillUp(week.back());
+    return Done{};
+}
+
+int TidesUtils::hour2minutes(std::string_view hour)
+{
+    const auto fields = split(hour, ":");
+    const auto whole = [&](std::size_t index) {
+        const double field = index < fields.size() ? parseNumber(fields[index]).value_or(0) : 0;
+        return static_cast<int>(std::clamp(field, -1e4, 1e4));
+    };
+    return whole(0) * 60 + whole(1);
+}
+
+std::string TidesUtils::minutes2hour(int minutes)
+{
+    return clockText(TimeOfDay(minutes));
+}
+
+int TidesUtils::getMinutesBetween(const TidePoint& later, const TidePoint& earlier)
+{
+    const int overnight = later.date == earlier.date ? 0 : minutesPerDay;
+    return std::abs(minuteOf(later) + overnight - minuteOf(earlier));
+}
+
+} // namespace nautelo
