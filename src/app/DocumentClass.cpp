@@ -64,7 +64,7 @@ void DocumentClass::addHomeScreens()
 {
     add<SplashScreen>(Splash, "splash/SplashView", ref(m_probe));
     add<HomeScreen>(Home, "home/HomeView", ref(m_permissions), ref(m_tideTables),
-                    ref(m_onlineServices));
+                    ref(m_onlineServices), ref(m_chartProcessors));
 }
 
 void DocumentClass::addWeatherScreens()

@@ -5,6 +5,7 @@
 #include "screens/PermissionRequests.h"
 #include "screens/ScreenContext.h"
 #include "screens/StageWindow.h"
+#include "screens/charts/ChartPanels.h"
 #include "screens/splash/StartupProbe.h"
 #include "screens/weather/OnlineExtras.h"
 #include "settings/PackagedDefaults.h"
@@ -48,6 +49,7 @@ private:
 
     // Tides and wind.
     TideTables m_tideTables;
+    ChartProcessors m_chartProcessors{m_context};
 
     // Weather and news.
     OnlineExtras::Services m_onlineServices{m_context};

@@ -1,4 +1,5 @@
 import QtQuick
+import Nautelo
 
 // Reports a horizontal swipe over its parent, by finger or mouse, even one that starts on a button.
 DragHandler {
@@ -10,11 +11,25 @@ DragHandler {
     // -1 from right to left, +1 from left to right.
     signal swiped(int offsetX)
 
+    // A handler hears a press even through a panel or an open list that lies over its parent.
+    function isCovered(): bool {
+        for (let item = parent; item.parent; item = item.parent) {
+            for (let i = 0; i < item.parent.children.length; ++i) {
+                const other = item.parent.children[i];
+                if (other !== item && other.visible
+                        && (other instanceof DropDownList || (other as Overlay)?.blocks))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     target: null
     dragThreshold: 24
     onTranslationChanged: if (active) travel = Qt.point(activeTranslation.x, activeTranslation.y)
     onActiveChanged: {
-        if (!active && Math.abs(travel.x) >= Math.max(leastTravel, 2 * Math.abs(travel.y)))
+        if (!active && Math.abs(travel.x) >= Math.max(leastTravel, 2 * Math.abs(travel.y))
+                && !isCovered())
             handler.swiped(travel.x > 0 ? 1 : -1);
         if (!active)
             travel = Qt.point(0, 0);

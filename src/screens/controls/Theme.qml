@@ -39,6 +39,12 @@ QtObject {
     readonly property color inkSecondary: "#41637A"
     readonly property color inkAccent: "#0A7570"
 
+    // The charts.
+    readonly property string chartFamily: "Arial"
+    readonly property color tooltipGround: "#FFFFFF"
+    readonly property color tooltipLine: "#000000"
+    readonly property color tooltipText: "#389CF4"
+
     readonly property string fontFamily: "Inter"
     readonly property string iconFamily: "Material Icons"
     readonly property string roundedFamily: "Arial Rounded MT Bold"

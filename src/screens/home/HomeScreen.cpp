@@ -5,10 +5,12 @@
 namespace nautelo {
 
 HomeScreen::HomeScreen(const ScreenContext& context, PermissionRequests& permissions,
-                       TideTables& tables, OnlineExtras::Services& onlineServices)
+                       TideTables& tables, OnlineExtras::Services& onlineServices,
+                       ChartProcessors& processors)
     : Screen(context)
     , m_pickers(context)
     , m_board(context, tables)
+    , m_charts(context, processors)
     , m_monthPicker(context)
     , m_moonViewer(context, tables)
     , m_menu(context)
@@ -26,6 +28,10 @@ HomeScreen::HomeScreen(const ScreenContext& context, PermissionRequests& permiss
     connect(&m_pickers, &Pickers::dayPicked, &m_board, &TideBoard::fill);
     connect(&m_pickers, &Pickers::cityChanged, &m_online, &OnlineExtras::followCity);
     connect(&m_online, &OnlineExtras::tideTimesChanged, &m_board, &TideBoard::Search_tides_in_xml);
+    connect(&m_pickers, &Pickers::cityAboutToChange, &m_charts, &ChartPanels::close);
+    connect(&m_pickers, &Pickers::cityChanged, &m_charts, &ChartPanels::changed);
+    connect(&m_pickers, &Pickers::dayChanged, &m_charts, &ChartPanels::redraw);
+    connect(&m_charts, &ChartPanels::boardTitleChanged, &m_board, &TideBoard::setTitle);
     connect(&m_monthPicker, &MonthPicker::calClicked, this, [this](Date day) {
         m_monthPicker.closeCalendar();
         m_pickers.selectCalendarDay(day);
@@ -46,7 +52,7 @@ void HomeScreen::Main()
 bool HomeScreen::takeBackKey()
 {
     if (!m_menu.isOpen())
-        return false;
+        return m_charts.takeBackKey();
     m_menu.hideMenu();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "screens/PermissionRequests.h"
 #include "screens/Screen.h"
+#include "screens/charts/ChartPanels.h"
 #include "screens/home/HomeMenu.h"
 #include "screens/home/MonthPicker.h"
 #include "screens/home/MoonViewer.h"
@@ -19,6 +20,7 @@ class HomeScreen : public Screen {
     QML_UNCREATABLE("Made by the navigator")
     Q_PROPERTY(nautelo::Pickers* pickers READ pickers CONSTANT)
     Q_PROPERTY(nautelo::TideBoard* board READ board CONSTANT)
+    Q_PROPERTY(nautelo::ChartPanels* charts READ charts CONSTANT)
     Q_PROPERTY(nautelo::MonthPicker* monthPicker READ monthPicker CONSTANT)
     Q_PROPERTY(nautelo::MoonViewer* moonViewer READ moonViewer CONSTANT)
     Q_PROPERTY(nautelo::HomeMenu* menu READ menu CONSTANT)
@@ -30,13 +32,14 @@ class HomeScreen : public Screen {
 
 public:
     HomeScreen(const ScreenContext& context, PermissionRequests& permissions, TideTables& tables,
-               OnlineExtras::Services& onlineServices);
+               OnlineExtras::Services& onlineServices, ChartProcessors& processors);
 
     BackKey backKey() const override { return BackKey::Unchanged; }
     bool takeBackKey() override;
 
     Pickers* pickers() { return &m_pickers; }
     TideBoard* board() { return &m_board; }
+    ChartPanels* charts() { return &m_charts; }
     MonthPicker* monthPicker() { return &m_monthPicker; }
     MoonViewer* moonViewer() { return &m_moonViewer; }
     HomeMenu* menu() { return &m_menu; }
@@ -52,6 +55,7 @@ private:
 
     Pickers m_pickers;
     TideBoard m_board;
+    ChartPanels m_charts;
     MonthPicker m_monthPicker;
     MoonViewer m_moonViewer;
     HomeMenu m_menu;

@@ -6,6 +6,7 @@ Item {
 
     required property HomeScreen screen
     readonly property bool english: screen.menu.english
+    readonly property ChartPanels charts: screen.charts
 
     anchors.fill: parent
 
@@ -14,19 +15,25 @@ Item {
         objectName: "accueil"
         anchors.fill: parent
 
+        SwipeHandler {
+            enabled: !view.charts.isOpen
+            onSwiped: offsetX => view.charts.swipe_for_maregramme(offsetX)
+        }
+
         HomeHeader {
             id: header
             screen: view.screen
+            calendarShown: !view.charts.isOpen
         }
 
         Label {
             id: title
             objectName: "txtTitre"
-            x: 20
+            x: view.charts.isOpen ? 64 : 20
             y: 128
             height: 68
             verticalAlignment: Text.AlignVCenter
-            text: view.screen.board.title
+            text: view.charts.isOpen ? view.charts.title : view.screen.board.title
             font.pixelSize: Theme.headlineSize
             font.weight: Font.Bold
         }
@@ -42,6 +49,7 @@ Item {
 
         TideBoardView {
             id: board
+            visible: !view.charts.isOpen
             x: Theme.margin
             y: 200
             board: view.screen.board
@@ -51,6 +59,7 @@ Item {
 
         WeatherLineView {
             objectName: "goLive"
+            visible: !view.charts.isOpen
             x: Theme.margin
             y: 484
             width: board.width
@@ -61,6 +70,7 @@ Item {
         }
 
         BulletinButtons {
+            visible: !view.charts.isOpen
             x: Theme.margin
             y: 704
             width: board.width
@@ -75,6 +85,12 @@ Item {
             english: view.english
         }
 
+        Lazy {
+            wanted: view.charts.isOpen
+            file: Qt.resolvedUrl("../charts/ChartPanelsView.qml")
+            given: ({ panels: view.charts, english: Qt.binding(() => view.english) })
+        }
+
         Row {
             id: chartButtons
             x: Theme.margin
@@ -86,12 +102,18 @@ Item {
                 width: 220
                 iconName: "ssid_chart"
                 text: view.screen.enteredInEnglish ? "Tides graph" : "Marégramme"
+                enabled: view.charts.tideButtonAnswers
+                selected: view.charts.isTidesChartVisible
+                onClicked: view.charts.show_maregramme()
             }
             Button {
                 objectName: "vent_btn"
                 width: 220
                 iconName: "air"
                 text: view.screen.enteredInEnglish ? "Wind" : "Vents"
+                enabled: view.charts.windButtonAnswers
+                selected: view.charts.isWindChartVisible
+                onClicked: view.charts.show_windChart()
             }
         }
 
@@ -146,6 +168,13 @@ Item {
                 targets: [header.dayControls, header.menuButton, chartButtons, header.cityPicker]
             })
         }
+    }
+
+    LazyOverlay {
+        objectName: "internet_window"
+        visible: view.charts.internetWindowShown
+        file: Qt.resolvedUrl("../charts/InternetWindow.qml")
+        given: ({ panels: view.charts, english: view.english })
     }
 
     TutorialQuestion {
