@@ -23,6 +23,11 @@ Date addDays(Date date, int days)
     return sys_days(date) + std::chrono::days(days);
 }
 
+int daysBetween(Date from, Date to)
+{
+    return static_cast<int>((sys_days(to) - sys_days(from)).count());
+}
+
 int yearOf(Date date)
 {
     return static_cast<int>(date.year());

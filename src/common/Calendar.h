@@ -24,6 +24,8 @@ LocalTime localTime(Instant instant, std::chrono::seconds utcOffset);
 
 Date makeDate(int year, int month, int day);
 Date addDays(Date date, int days);
+/// Negative when `to` comes first.
+int daysBetween(Date from, Date to);
 
 int yearOf(Date date);
 /// 0 for January to 11 for December.

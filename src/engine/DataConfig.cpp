@@ -20,6 +20,7 @@ bool DataConfig::needsDownload(const std::string& key)
             m_platform.debug.trace(created.error().message);
         return true;
     }
+    citiesData[key].downloadedOn = localTime(file->modified, m_platform.clock.utcOffset()).date;
     m_platform.debug.trace("Data config file size = " + std::to_string(file->size));
     return file->size == 0 || shouldBeUpdated(file->modified);
 }

@@ -21,6 +21,8 @@ struct CacheRecord {
     std::string data;
     /// The port must be downloaded before it can be drawn.
     bool update = true;
+    /// The day on which its week starts.
+    Date downloadedOn{};
 };
 
 struct ConfigEvent {

@@ -47,6 +47,8 @@ private:
             return complete(reply.error());
         }
         m_processor.m_downloadedData = *reply;
+        store().citiesData[m_processor.m_port].downloadedOn =
+            m_processor.m_platform.clock.local().date;
         complete();
     }
 };

@@ -15,6 +15,8 @@ public:
     bool isBusy() const { return m_commands.started(); }
     /// The port of the latest request that was not ignored.
     const std::string& selectedPort() const { return m_port; }
+    /// The day with which that port's week starts. A cached week may date from before midnight.
+    Date firstDay() const { return m_dataConfig.citiesData.at(m_port).downloadedOn; }
     const DataConfig& dataConfig() const { return m_dataConfig; }
 
     // A run ends with one of these. A week held in memory completes inside the request.

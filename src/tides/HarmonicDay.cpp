@@ -157,8 +157,7 @@ Result<DayTides> maree(std::string_view tideData, std::string_view port, Date da
 
 int dayNumber(Date day)
 {
-    using std::chrono::sys_days;
-    return static_cast<int>((sys_days(day) - sys_days(makeDate(1980, 1, 1))).count());
+    return daysBetween(makeDate(1980, 1, 1), day);
 }
 
 TimeOfDay convdateheure(double hour)

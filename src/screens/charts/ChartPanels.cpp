@@ -17,6 +17,7 @@ ChartPanels::ChartPanels(const ScreenContext& context, ChartProcessors& processo
     : m_context(context)
     , m_tides(processors.tides_processor)
     , m_wind(processors.wind_processor)
+    , m_today(context.platform.clock.local().date)
 {
     for (Processor* processor : std::initializer_list<Processor*>{&m_tides, &m_wind}) {
         m_runEndings.push_back(
@@ -154,7 +155,8 @@ void ChartPanels::redraw()
     constexpr int daysCharted = 7;
     if (m_content != Drawn && m_content != NoDataForDay)
         return;
-    const int day = m_context.shared.selectedDate;
+    const Date firstDay = m_tides_chart ? m_tides.firstDay() : m_wind.firstDay();
+    const int day = daysBetween(firstDay, m_today) + m_context.shared.selectedDate;
     const bool held = day >= 0 && day < daysCharted
                       && (m_tides_chart ? redrawTidesChart(day) : redrawWindChart(day));
     if (held)

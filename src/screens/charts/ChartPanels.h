@@ -78,6 +78,8 @@ private:
     const ScreenContext& m_context;
     TidesProcessor& m_tides;
     WindProcessor& m_wind;
+    /// The day from which the pickers count.
+    Date m_today;
     std::unique_ptr<TidesChart> m_tides_chart;
     std::unique_ptr<WindChart> m_wind_chart;
     Content m_content = Nothing;

@@ -48,9 +48,8 @@ void Pickers::checkVille(int index)
 
 void Pickers::selectCalendarDay(Date day)
 {
-    using std::chrono::sys_days;
     m_dayIndex = -1;
-    m_context.shared.selectedDate = static_cast<int>((sys_days(day) - sys_days(m_today)).count());
+    m_context.shared.selectedDate = daysBetween(m_today, day);
     emit selectionChanged();
     emit dayChanged();
 }

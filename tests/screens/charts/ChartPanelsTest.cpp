@@ -59,6 +59,24 @@ struct ChartPanel : AppTest {
     }
 };
 
+TEST_F(ChartPanel, AWeekFromBeforeMidnightStillChartsTheDayThatIsNamed)
+{
+    app.launchToHome();
+    app.pick("memberComboDate", "mardi 31 dec 2024");
+    ASSERT_TRUE(opens("maregramme_btn"));
+    app.wait(2s);
+    const auto tuesday = tideTooltip();
+    ASSERT_THAT(tuesday, HasSubstr("08:05"));
+
+    app.clock.set(makeDate(2024, 12, 31), 10min);
+    app.goTo(ScreenId::SecondMenu);
+    app.goTo(ScreenId::Home);
+    ASSERT_TRUE(opens("maregramme_btn"));
+    app.wait(2s);
+    EXPECT_EQ(tideTooltip(), tuesday);
+    EXPECT_EQ(app.web.requests(noumeaPage).size(), 1U);
+}
+
 TEST_F(ChartPanel, ASwipeShowsTheTideCurveInPlaceOfTheBoard)
 {
     app.launchToHome();
