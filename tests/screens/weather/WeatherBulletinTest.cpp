@@ -49,6 +49,7 @@ TEST_F(WeatherBulletin, EachHourWindowOpensItsOwnParts)
     app.picture("bulletin-morning");
 
     openAt({friday, 12h});
+    EXPECT_EQ(fieldsBehind("box1_day"), "aprem nuit ");
     app.wait(5h);
     EXPECT_EQ(fieldsBehind("box1_day"), "aprem nuit ") << "the window of the entry holds";
     EXPECT_EQ(fieldsBehind("box2_day"), "demain_matin demain_aprem ");
