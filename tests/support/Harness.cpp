@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "app/QtSetUp.h"
 #include "support/services/LoopbackServer.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,14 @@
 #include <thread>
 
 namespace nautelo::test {
+
+void setUpOffscreenQt()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+    setUpQt();
+}
 
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds patience)
 {

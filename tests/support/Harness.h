@@ -8,6 +8,9 @@ namespace nautelo::test {
 
 class LoopbackServer;
 
+/// Sets Qt up as the app does, but without a display. Programs started from here inherit that.
+void setUpOffscreenQt();
+
 /// Runs the event loop until the condition holds. False when real time runs out first.
 bool eventually(const std::function<bool()>& condition,
                 std::chrono::milliseconds patience = std::chrono::seconds(30));

@@ -1,4 +1,4 @@
-#include "app/QtSetUp.h"
+#include "support/Harness.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -21,10 +21,7 @@ void failOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const Q
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
-    nautelo::setUpQt();
+    nautelo::test::setUpOffscreenQt();
     const QGuiApplication application(argc, argv);
     printMessage = qInstallMessageHandler(failOnQmlWarning);
     return RUN_ALL_TESTS();

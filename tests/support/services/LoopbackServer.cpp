@@ -197,6 +197,12 @@ std::vector<Request> LoopbackServer::requests(const std::string& path) const
     return found;
 }
 
+void LoopbackServer::forgetRequests()
+{
+    const std::scoped_lock lock(m_state->mutex);
+    m_state->log.clear();
+}
+
 Config loopbackConfig(const LoopbackServer& server)
 {
     Config config;
@@ -208,6 +214,18 @@ Config loopbackConfig(const LoopbackServer& server)
     config.marineWeatherKey = std::string(31, 'w');
     config.observationsKey = std::string(32, 'a');
     return config;
+}
+
+std::string iniText(const Config& config)
+{
+    std::string text;
+    for (const ConfigKey& key : configKeys()) {
+        const std::string name(key.name);
+        const auto slash = name.find('/');
+        text += '[' + name.substr(0, slash) + "]\n" + name.substr(slash + 1) + " = \""
+                + config.*key.member + "\"\n";
+    }
+    return text;
 }
 
 } // namespace nautelo::test

@@ -56,6 +56,7 @@ public:
 
     /// The requests that have arrived for the path, oldest first.
     std::vector<Request> requests(const std::string& path = "*") const;
+    void forgetRequests();
 
 private:
     struct State;
@@ -70,5 +71,8 @@ inline constexpr const char* probePath = "/probe";
 
 /// An origin on this machine where nothing listens.
 inline constexpr const char* deadOrigin = "http://127.0.0.1:1";
+
+/// The text of a settings file that says just that.
+std::string iniText(const Config& config);
 
 } // namespace nautelo::test
