@@ -1,6 +1,7 @@
 #include "app/DocumentClass.h"
 
 #include "screens/distress/DistressScreen.h"
+#include "screens/guides/YearlyCalendarScreen.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/profile/ProfileScreen.h"
 #include "screens/report/ReportScreen.h"
@@ -91,28 +92,31 @@ void DocumentClass::addReportScreens()
 
 void DocumentClass::addGuideScreens()
 {
-    for (const auto id : {FishingQuotas,
-                          FishingCalendar,
-                          ProtectedSpecies,
-                          VhfChannels,
-                          LandInstructions,
-                          YearlyCalendar,
-                          SeaInstructions,
-                          Empty,
-                          Turtle,
-                          NapoleonWrasse,
-                          Shark,
-                          Nautilus,
-                          Dugong,
-                          Toutoute,
-                          Gorgonian,
-                          HelmetShell,
-                          FishGuide,
-                          StaticPage,
-                          ProfessionalRules,
-                          RecreationalRules,
-                          Volute})
-        add<Screen>(id, "PlaceholderView");
+    const std::map<ScreenId, const char*> guides{
+        {FishingQuotas, "quotas"},
+        {ProtectedSpecies, "species/list"},
+        {VhfChannels, "vhf"},
+        {LandInstructions, "ashore"},
+        {SeaInstructions, "at-sea"},
+        {Turtle, "species/turtle"},
+        {NapoleonWrasse, "species/napoleon"},
+        {Shark, "species/shark"},
+        {Nautilus, "species/nautilus"},
+        {Dugong, "species/dugong"},
+        {Toutoute, "species/toutoute"},
+        {Gorgonian, "species/gorgonian"},
+        {HelmetShell, "species/helmet"},
+        {FishGuide, "fish"},
+        {StaticPage, "about"},
+        {ProfessionalRules, "professional"},
+        {RecreationalRules, "recreational"},
+        {Volute, "species/volute"},
+    };
+    for (const auto& [id, guide] : guides)
+        add<GuideScreen>(id, "guides/GuideView", guide);
+    add<EmptyScreen>(Empty, "guides/GuideView", "empty");
+    add<FishingCalendarScreen>(FishingCalendar, "guides/FishingCalendarView");
+    add<YearlyCalendarScreen>(YearlyCalendar, "guides/YearlyCalendarView");
 }
 
 } // namespace nautelo

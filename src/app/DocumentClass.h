@@ -62,8 +62,6 @@ private:
                           m_lastPosition};
     ReportSender m_reports{m_context.platform, m_endpoints, m_context.settings};
 
-    // Guides.
-
     StageWindow m_window;
 };
 

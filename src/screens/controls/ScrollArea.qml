@@ -10,6 +10,7 @@ Flickable {
     property alias spacing: column.spacing
     property alias padding: column.padding
     property bool light: false
+    property bool showsBar: true
     // The width that a child should take.
     readonly property real innerWidth: width - 2 * padding
 
@@ -22,7 +23,7 @@ Flickable {
         implicitWidth: 8
         padding: 2
         minimumSize: 0.08
-        visible: area.interactive
+        visible: area.interactive && area.showsBar
 
         contentItem: Rectangle {
             radius: 2

@@ -34,6 +34,7 @@ QtObject {
     // On paper: dialogs and long reading.
     readonly property color paper: "#F5FAFD"
     readonly property color paperTint: "#E2F4FC"
+    readonly property color paperWarning: "#FDECEA"
     readonly property color paperLine: "#C3DCE9"
     readonly property color ink: "#06283D"
     readonly property color inkSecondary: "#41637A"
@@ -49,6 +50,7 @@ QtObject {
     readonly property string iconFamily: "Material Icons"
     readonly property string roundedFamily: "Arial Rounded MT Bold"
     readonly property int smallSize: 14
+    readonly property int tableSize: 16
     readonly property int bodySize: 17
     readonly property int largeSize: 20
     readonly property int titleSize: 23
