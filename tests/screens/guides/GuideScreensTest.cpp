@@ -1,0 +1,159 @@
+#include "GuideTest.h"
+
+#include "common/Text.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace nautelo::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Each month's label, and whether crab, mullet, oyster and rabbitfish are open (O) or closed (X).
+const std::pair<std::string, std::string> year[] = {
+    {"janvier", "XOXX"},   {"fevrier", "OOXO"}, {"mars", "OOXO"},     {"avril", "OXXO"},
+    {"mai", "OXOO"},       {"juin", "OXOO"},    {"juillet", "OXOO"},  {"août", "OOOO"},
+    {"septembre", "OOXX"}, {"octobre", "OOXX"}, {"novembre", "OOXX"}, {"decembre", "XOXX"}};
+
+struct GuideScreens : GuideTest {
+    std::pair<std::string, std::string> shownMonth() const
+    {
+        std::string marks;
+        for (const std::string species : {"Crabe", "Mulet", "Huitre", "Picot"}) {
+            marks += app.shows("calendar/good" + species) ? "O" : "";
+            marks += app.shows("calendar/interdit" + species) ? "X" : "";
+        }
+        return {app.text("mois_txt"), marks};
+    }
+
+    /// How far the text has risen in its window.
+    double risen(const std::string& window) const
+    {
+        return -app.item("content_mc").mapToItem(&app.item(window), {}).y();
+    }
+
+    void dragThumb(int dx, int dy)
+    {
+        const QPoint grip = app.item("scroller_mc").mapToScene({6, 20}).toPoint();
+        app.drag(grip.x(), grip.y(), grip.x() + dx, grip.y() + dy);
+    }
+
+    void expectThumbScrolls(const std::string& window)
+    {
+        const QQuickItem& thumb = app.item("scrollbar_mc/scroller_mc");
+        const double range = app.item("content_mc").height() - 400;
+        ASSERT_GT(range, 100);
+        // The pointer is released far from the bar, then beyond each end of the track.
+        for (const auto& [dy, thumbY] : {std::pair{103, 106}, {300, 312}, {-500, 3}}) {
+            dragThumb(-200, dy);
+            EXPECT_NEAR(thumb.y(), thumbY, 1);
+            EXPECT_EQ(thumb.x(), 4);
+            EXPECT_NEAR(risen(window), (thumb.y() - 3) / 309 * range, 1);
+        }
+        app.swipe(AppDriver::Swipe::Upward);
+        EXPECT_GT(risen(window), 100);
+        EXPECT_GT(thumb.y(), 3);
+    }
+};
+
+TEST_F(GuideScreens, TheCalendarOpensOnTheLocalMonthAndStopsAtBothEndsOfTheYear)
+{
+    app.clock.set(makeDate(2025, 1, 1), 30min); // Still December in UTC.
+    open(ScreenId::FishingCalendar);
+    app.tap("removeOne");
+    picture("january");
+    for (const auto& month : year) {
+        EXPECT_EQ(shownMonth(), month);
+        app.tap("addOne");
+    }
+    EXPECT_EQ(shownMonth(), year[11]);
+    app.tap("removeOne");
+    EXPECT_EQ(shownMonth(), year[10]);
+
+    app.tap("protege");
+    EXPECT_EQ(app.screen(), ScreenId::ProtectedSpecies);
+    app.goTo(ScreenId::FishingCalendar);
+    EXPECT_EQ(shownMonth(), year[0]);
+}
+
+TEST_F(GuideScreens, TheYearsTableAgreesWithTheCalendar)
+{
+    open(ScreenId::YearlyCalendar);
+    EXPECT_EQ(app.textsIn("Avril"), "Avril\nOuverte\nFermée\nFermée\nOuverte");
+    app.tap("nextMonths");
+    EXPECT_FALSE(app.shows("Juin"));
+    EXPECT_EQ(app.textsIn("Décembre"), "Décembre\nFermée\nOuverte\nFermée\nFermée");
+}
+
+TEST_F(GuideScreens, DocumentsOpenOutsideTheAppAndTheSecondMenuKnowsTheWayBack)
+{
+    open(ScreenId::FishingQuotas);
+    for (const auto* name : {"fond2quotas/pdfCode", "menuBar", "close_menu", "pdfCodeNord"})
+        app.tap(name);
+    app.goTo(ScreenId::Turtle);
+    app.tap("pdfTortue");
+    app.goTo(ScreenId::SeaInstructions);
+    app.tap("oiseaux");
+    app.tap("pdfOiseaux");
+    EXPECT_THAT(
+        app.launcher.links,
+        ElementsAre(
+            app.web.origin() + "/code.pdf",
+            "https://province-nord.nc/sites/default/files/parutions/guide-peche-province-nord.pdf",
+            "http://www.aquarium.nc/images/stories/tortues/identification_espece.pdf",
+            "https://www.province-sud.nc/sites/default/files/FLYER-OISEAUX%20DU%20LAGON_0.pdf"));
+
+    app.config.makerHost.clear();
+    open(ScreenId::FishingQuotas);
+    EXPECT_FALSE(app.enabled("pdfCode"));
+}
+
+TEST_F(GuideScreens, OnlyTheSpeciesListSpeaksEnglish)
+{
+    open(ScreenId::ProtectedSpecies);
+    EXPECT_EQ(app.text("title_espece_txt"), "Espèces protégées");
+    EXPECT_EQ(app.text("requin_txt"), "Requins");
+
+    app.launchToHome(Language::English);
+    app.goTo(ScreenId::ProtectedSpecies);
+    picture("list-english");
+    EXPECT_THAT(split(app.textsIn("especes"), "\n"),
+                ElementsAre("Protected species", "turtle", "napoleon", "shark", "nautilus",
+                            "sea cow", "Toutoute", "Gorgonacea", "Cypraecassis rufa", "Cymbium"));
+    app.tap("casque");
+    EXPECT_EQ(app.text("pageTitle"), "Casque");
+}
+
+TEST_F(GuideScreens, TheThreeLongTextsFollowTheirThumbAndAFinger)
+{
+    open(ScreenId::Turtle);
+    expectThumbScrolls("maskt");
+
+    app.goTo(ScreenId::RecreationalRules);
+    for (const auto* name : {"matos", "obli", "cotier"})
+        app.tap(name);
+    expectThumbScrolls("maskt");
+
+    app.goTo(ScreenId::VhfChannels);
+    app.tap("materiels");
+    app.tap("sixmiles");
+    expectThumbScrolls("mask_mc");
+    app.tap("back");
+    app.tap("sixmiles");
+    EXPECT_EQ(risen("mask_mc"), 0);
+}
+
+TEST_F(GuideScreens, TheScreensThatNothingLeadsToHaveAPageAndAWayHome)
+{
+    app.launchToHome();
+    for (const auto screen : {ScreenId::LandInstructions, ScreenId::Empty, ScreenId::StaticPage}) {
+        app.goTo(screen);
+        picture("page-1");
+        app.tap("closeAll");
+        EXPECT_EQ(app.screen(), ScreenId::Home);
+    }
+}
+
+} // namespace
+} // namespace nautelo::test
