@@ -10,6 +10,7 @@ Device::Device(const Peripherals& peripherals, const Config& config, const QStri
     , m_package(packageFolder())
     , m_storage(dataFolder)
     , m_stores(m_storage, peripherals.debug)
+    , m_fileWorker(m_package, m_storage)
     , m_platform{.clock = peripherals.clock,
                  .debug = peripherals.debug,
                  .position = peripherals.position,
@@ -19,7 +20,8 @@ Device::Device(const Peripherals& peripherals, const Config& config, const QStri
                  .connectivity = m_connectivity,
                  .package = m_package,
                  .storage = m_storage,
-                 .stores = m_stores}
+                 .stores = m_stores,
+                 .backgroundFiles = m_fileWorker}
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DiskFolder.h"
+#include "device/FileWorker.h"
 #include "device/JsonStores.h"
 #include "device/NetworkHttp.h"
 #include "device/ProbeConnectivity.h"
@@ -31,6 +32,7 @@ private:
     DiskFolder m_package;
     DiskFolder m_storage;
     JsonStores m_stores;
+    FileWorker m_fileWorker;
     Platform m_platform;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BackgroundFiles.h"
 #include "platform/Clock.h"
 #include "platform/Connectivity.h"
 #include "platform/DebugOutput.h"
@@ -25,6 +26,7 @@ struct Platform {
     const Folder& package;
     Storage& storage;
     Stores& stores;
+    BackgroundFiles& backgroundFiles;
 };
 
 } // namespace nautelo
