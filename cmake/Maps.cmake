@@ -17,3 +17,9 @@ function(nautelo_package_basemap name folder)
 endfunction()
 
 nautelo_package_basemap(site site/maps)
+
+# The same page, as the folder that the app copies beside its installed tiles.
+nautelo_package_basemap(local assets/maps)
+nautelo_package_files(local_page FROM ${PROJECT_SOURCE_DIR}/site/maps TO assets/maps
+    FILES basemap.css basemap.js map.css map.js reserve-layer.js)
+configure_file(site/maps/onlineMaps.html ${NAUTELO_PACKAGE_DIR}/assets/maps/index.html COPYONLY)
