@@ -3,6 +3,10 @@
 #include "screens/distress/DistressScreen.h"
 #include "screens/guides/YearlyCalendarScreen.h"
 #include "screens/home/HomeScreen.h"
+#include "screens/map/MapEntryScreen.h"
+#include "screens/map/MapScreen.h"
+#include "screens/map/MapSettingsScreen.h"
+#include "screens/map/MapTutorialScreen.h"
 #include "screens/profile/ProfileScreen.h"
 #include "screens/report/ReportScreen.h"
 #include "screens/splash/SplashScreen.h"
@@ -78,8 +82,10 @@ void DocumentClass::addWeatherScreens()
 
 void DocumentClass::addMapScreens()
 {
-    for (const auto id : {MapEntry, Map, MapSettings, MapTutorial})
-        add<Screen>(id, "PlaceholderView");
+    add<MapEntryScreen>(MapEntry, "map/MapEntryView", ref(m_mapServices), ref(m_permissions));
+    add<MapScreen>(Map, "map/MapView", ref(m_mapServices));
+    add<MapSettingsScreen>(MapSettings, "map/MapSettingsView");
+    add<MapTutorialScreen>(MapTutorial, "map/MapTutorialView");
 }
 
 void DocumentClass::addReportScreens()

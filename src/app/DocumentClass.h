@@ -2,10 +2,12 @@
 
 #include "reports/DistressAlert.h"
 #include "reports/ReportSender.h"
+#include "reserves/GeolocationTest.h"
 #include "screens/PermissionRequests.h"
 #include "screens/ScreenContext.h"
 #include "screens/StageWindow.h"
 #include "screens/charts/ChartPanels.h"
+#include "screens/map/MapServices.h"
 #include "screens/splash/StartupProbe.h"
 #include "screens/weather/OnlineExtras.h"
 #include "settings/PackagedDefaults.h"
@@ -55,6 +57,8 @@ private:
     OnlineExtras::Services m_onlineServices{m_context};
 
     // The reserve map.
+    GeolocationTest m_geoMy{m_context.platform};
+    MapServices m_mapServices{m_context};
 
     // Alerts and reports.
     LastPosition m_lastPosition{m_context.platform, m_context.settings};

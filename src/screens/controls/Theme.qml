@@ -46,6 +46,16 @@ QtObject {
     readonly property color tooltipLine: "#000000"
     readonly property color tooltipText: "#389CF4"
 
+    // The map's bars and the colours of its page.
+    readonly property int headerBarHeight: 50
+    readonly property int footerBarHeight: 75
+    readonly property string mapFontFamily: "Arial"
+    readonly property color mapBlue: "#007AFF"
+    readonly property color mapRed: "#FF0000"
+    readonly property color mapSea: "#BFE3F2"
+    readonly property color mapReserve: "#59FF9A8F"
+    readonly property color mapScrim: "#553A3A3A"
+
     readonly property string fontFamily: "Inter"
     readonly property string iconFamily: "Material Icons"
     readonly property string roundedFamily: "Arial Rounded MT Bold"

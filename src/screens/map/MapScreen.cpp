@@ -1,0 +1,156 @@
+#include "screens/map/MapScreen.h"
+
+#include "common/Numbers.h"
+#include "reserves/LocalPage.h"
+#include "reserves/PageProtocol.h"
+#include "screens/QtText.h"
+
+namespace nautelo {
+namespace {
+
+constexpr std::chrono::milliseconds firstFixInterval{50};
+constexpr std::chrono::milliseconds gpsUpdateInterval{5000};
+
+} // namespace
+
+MapScreen::MapScreen(const ScreenContext& context, MapServices& services)
+    : Screen(context)
+    , m_services(services)
+    , m_savedPositions(context.platform.stores, services.log)
+    , m_page(context.platform.clock)
+{
+    connect(&m_page, &WebPage::loaded, this, &MapScreen::onPageLoaded);
+    connect(&m_page, &WebPage::failed, this, &MapScreen::onPageError);
+    connect(&m_page, &WebPage::navigationStarted, this, &MapScreen::onNavigation);
+    startMapsView();
+}
+
+void MapScreen::startMapsView()
+{
+    if (!m_context.platform.storage.exists(localMapPage)) {
+        return m_context.platform.debug.trace(
+            "startMapsView() Index file not found, Please check www/index.html");
+    }
+    load(m_context.endpoints.hasMakerServer() ? m_context.endpoints.mapPage() : localPageURL());
+}
+
+Url MapScreen::localPageURL() const
+{
+    return m_context.platform.storage.url(localMapPage);
+}
+
+void MapScreen::load(Url mapsURL)
+{
+    m_mapsURL = std::move(mapsURL);
+    m_pageState = PageState::Loading;
+    m_page.load(m_mapsURL);
+    emit changed();
+}
+
+void MapScreen::onPageLoaded()
+{
+    // On a poor connection a page arrives without its scripts, and still counts as loaded.
+    m_page.run("document.title = typeof setGPSPosition", [this](const std::string& type) {
+        if (type != "function")
+            return onPageError("incomplete");
+        m_pageState = PageState::Loaded;
+        emit changed();
+        startGPS();
+        initializeSendPositions();
+    });
+}
+
+void MapScreen::onPageError(const QString& errorType)
+{
+    m_context.platform.debug.trace("An error occured when accessing Maps URL. ErrorType: "
+                                   + errorType.toStdString());
+    if (m_mapsURL != localPageURL())
+        return load(localPageURL());
+    m_pageState = PageState::Failed;
+    emit changed();
+}
+
+void MapScreen::onNavigation(const QUrl& address)
+{
+    const auto message = readPageMessage(address.toEncoded().toStdString());
+    if (!message)
+        return;
+    if (message->isUserIntersect == true)
+        showInAreaLabel("Vous êtes dans une réserve", true);
+    else if (message->isUserIntersect == false)
+        showInAreaLabel("Vous n'êtes pas dans une réserve");
+    if (message->sendPositionToApp)
+        m_savedPositions.saveNewPosition(message->position);
+    if (message->removePosition)
+        m_savedPositions.removeSavedPosition(message->position);
+}
+
+void MapScreen::initializeSendPositions()
+{
+    const auto positions = m_savedPositions.list();
+    if (positions.empty())
+        return;
+    m_page.run(m_context.config.isIOS() ? page_call::createPositionsByFragment(m_mapsURL, positions)
+                                        : page_call::createPositions(positions));
+}
+
+void MapScreen::startGPS()
+{
+    if (m_context.platform.position.isSupported())
+        watchPosition(firstFixInterval);
+    else
+        m_page.run(page_call::showGPSMuted);
+}
+
+void MapScreen::watchPosition(std::chrono::milliseconds interval)
+{
+    m_userGeo =
+        m_context.platform.position.watch(interval, [this](GeoPoint fix) { onGeoUpdate(fix); });
+}
+
+void MapScreen::onGeoUpdate(GeoPoint fix)
+{
+    if (std::isnan(fix.latitude) && std::isnan(fix.longitude))
+        return showInAreaLabel("Le GPS est désactivé, merci de l'activer.");
+
+    m_footerLabel =
+        qt("Lat: " + fixedDecimal(fix.latitude, 4) + " Lng: " + fixedDecimal(fix.longitude, 4));
+    if (!std::exchange(m_isGPSLocationFound, true))
+        watchPosition(gpsUpdateInterval);
+    emit changed();
+
+    m_page.run(page_call::setGPSPosition(fix));
+    if (m_context.settings.isTrue(key::isSendGPSInfoToServer))
+        m_services.signIn.updateMapServer(fix);
+    m_services.lastFix = fix;
+}
+
+void MapScreen::showInAreaLabel(const char* text, bool inReserve)
+{
+    m_footerInAreaLabel = text;
+    m_inReserve = inReserve;
+    emit changed();
+}
+
+void MapScreen::centeringMap()
+{
+    if (m_pageState != PageState::Loaded)
+        return;
+    if (m_context.platform.position.isMuted())
+        showInAreaLabel("Votre GPS est désactivé");
+    m_page.run(page_call::centerUserLocationToMap);
+}
+
+void MapScreen::saveActualPosition()
+{
+    if (m_pageState == PageState::Loaded)
+        m_page.run(page_call::onMapBtnClick(m_services.lastFix));
+}
+
+void MapScreen::moreTiles()
+{
+    m_context.shared.wantMoreTiles = true;
+    m_context.navigator.goTo(ScreenId::MapEntry);
+}
+
+} // namespace nautelo
