@@ -1,8 +1,0 @@
-import Nautelo
-
-Page {
-    required property AppScreen screen
-
-    title: "Nautelo"
-    onClosed: screen.goBackHome()
-}
