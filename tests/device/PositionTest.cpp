@@ -1,5 +1,6 @@
 #include "device/ReceiverPosition.h"
 #include "support/AppDriver.h"
+#include "support/services/NmeaTrack.h"
 
 namespace nautelo::test {
 namespace {
@@ -33,10 +34,8 @@ TEST(Position, ComesFromAnNmeaFile)
 {
     const TemporaryFolder folder;
     ManualClock clock;
-    ReceiverPosition position(
-        clock,
-        folder.write("track.nmea",
-                     "$GPRMC,205000.00,A,2216.5600,S,16627.0000,E,0.0,0.0,291224,,,A*4A\r\n"));
+    ReceiverPosition position(clock,
+                              folder.write("track.nmea", nmeaTrack({{-22.276, 166.45}}, 1s)));
     std::optional<GeoPoint> fix;
     const auto watch = position.watch({}, [&](GeoPoint point) { fix = point; });
     ASSERT_TRUE(eventually([&] { return fix.has_value(); }));

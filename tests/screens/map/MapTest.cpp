@@ -4,6 +4,7 @@
 #include "screens/map/MapScreen.h"
 #include "support/AppDriver.h"
 #include "support/services/MapServer.h"
+#include "support/services/NmeaTrack.h"
 
 #include <QBuffer>
 #include <QQuickItem>
@@ -16,25 +17,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr GeoPoint noumea{-22.28, 166.425};
-constexpr GeoPoint ilotMaitre{-22.336, 166.409};
 constexpr auto inside = "Vous êtes dans une réserve";
 constexpr auto outside = "Vous n'êtes pas dans une réserve";
-
-/// From Nouméa's harbour to îlot Maître, a fix every tenth of a second.
-std::string nmeaTrack()
-{
-    std::string track;
-    for (int fix = 0; fix <= 16; ++fix) {
-        const auto sentence = "GPRMC,2050" + leadingZero(fix / 10) + '.' + std::to_string(fix % 10)
-                              + "0,A,22" + fixedDecimal(16.8 + 0.21 * fix, 4) + ",S,166"
-                              + fixedDecimal(25.5 - 0.06 * fix, 4) + ",E,6.0,195.0,291224,,,A";
-        int checksum = 0;
-        for (const char character : sentence)
-            checksum ^= character;
-        track += '$' + sentence + QString::asprintf("*%02X\r\n", checksum).toStdString();
-    }
-    return track;
-}
 
 struct Map : AppTest {
     Map()
@@ -121,7 +105,8 @@ struct Map : AppTest {
 TEST_F(Map, WithNoServerATrackToIlotMaitreTurnsTheLineRed)
 {
     app.config.makerHost.clear();
-    app.config.nmeaSource = app.dataFolder.write("track.nmea", nmeaTrack());
+    app.config.nmeaSource = app.dataFolder.write(
+        "track.nmea", nmeaTrack(straightLine(noumeaHarbour, ilotMaitre, 17), 100ms));
     open();
     EXPECT_TRUE(app.untilText("footerInAreaLabel", outside));
     EXPECT_EQ(app.property("footerInAreaLabel", "color"), "#007aff");
