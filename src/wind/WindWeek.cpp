@@ -1,6 +1,8 @@
 #include "wind/WindWeek.h"
 
 #include "common/Numbers.h"
+#include "common/Text.h"
+#include "common/Url.h"
 #include "engine/ArrayUtil.h"
 #include "engine/Spline.h"
 #include "wind/JsonValue.h"
@@ -94,6 +96,8 @@ Result<WindWeek> parseWindReply(std::string_view reply)
         return Error{"the wind reply assigns nothing"};
     std::string json(reply.substr(equals + 1));
     std::erase_if(json, [](char c) { return c == '\r' || c == '\n'; });
+    if (trimmed(json).starts_with('%')) // Encoded as a whole, like a form's value.
+        json = percentDecode(json);
     const auto object = leadingJsonValue(json);
     if (!object)
         return object.error();

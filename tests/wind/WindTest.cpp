@@ -1,3 +1,4 @@
+#include "common/Url.h"
 #include "support/FakePeripherals.h"
 #include "support/services/WindService.h"
 #include "wind/WindUtils.h"
@@ -55,6 +56,9 @@ TEST(WindReply, ReadsAnyOrderOfMembersAndAnyName)
         const auto inland = parseWindReply("window.a={" + members + '}');
         ASSERT_TRUE(inland) << members;
         EXPECT_EQ(*inland, (WindWeek{{}, forecast, Record{{"spotInfo", spotInfo}}}));
+
+        const auto encoded = parseWindReply("a=" + percentEncode('{' + members + '}'));
+        EXPECT_TRUE(encoded && *encoded == *inland);
     }
 }
 
