@@ -39,7 +39,8 @@ Item {
                 given: ({
                     chart: view.panels.chart,
                     bars: view.panels.isTidesChartVisible,
-                    title: view.panels.title
+                    title: view.panels.title,
+                    english: view.english
                 })
             }
         }

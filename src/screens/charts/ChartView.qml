@@ -8,6 +8,7 @@ Item {
 
     required property DemoBase chart
     required property string title
+    required property bool english
     // Bars stand on a light ground without a grid; a line runs over a grid on a card.
     required property bool bars
 
@@ -113,6 +114,28 @@ Item {
                 }
                 onPositionChanged: follow()
                 onExited: if (!touched) view.chart.rollOut()
+            }
+        }
+
+        Rectangle {
+            objectName: "unknownEnd"
+            x: Math.round(plot.width - (view.chart.unknownWidth + width) / 2)
+            anchors.verticalCenter: plot.verticalCenter
+            width: 70
+            height: unknown.height + 12
+            visible: view.chart.unknownWidth > width
+            radius: view.rim
+            color: Theme.paper
+
+            Label {
+                id: unknown
+                anchors.centerIn: parent
+                width: parent.width - 4
+                horizontalAlignment: Text.AlignHCenter
+                text: view.english ? "No data" : "Pas de données"
+                color: Theme.ink
+                font.pixelSize: Theme.smallSize
+                font.weight: Font.Medium
             }
         }
 

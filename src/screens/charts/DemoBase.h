@@ -21,6 +21,7 @@ class DemoBase : public QObject {
     QML_UNCREATABLE("Made by its panel")
     Q_PROPERTY(QRectF plot READ plot NOTIFY laidOut)
     Q_PROPERTY(double overflow READ overflow NOTIFY marksChanged)
+    Q_PROPERTY(double unknownWidth READ unknownWidth NOTIFY laidOut)
     Q_PROPERTY(QVariantList xLabels READ xLabels NOTIFY laidOut)
     Q_PROPERTY(QVariantList yLabels READ yLabels NOTIFY laidOut)
     Q_PROPERTY(QString tooltip READ tooltip NOTIFY tooltipChanged)
@@ -39,6 +40,8 @@ public:
     QRectF plot() const { return m_layout.plot; }
     /// How far the highest mark reaches above the plot.
     double overflow() const;
+    /// How much of the plot's right end the data does not reach.
+    double unknownWidth() const { return m_layout.unknownWidth; }
     /// Each label has a `text`, and a position `at` along its axis.
     QVariantList xLabels() const { return m_layout.xLabels; }
     QVariantList yLabels() const { return m_layout.yLabels; }
@@ -66,6 +69,7 @@ protected:
         std::vector<QPointF> marks;
         QVariantList xLabels;
         QVariantList yLabels;
+        double unknownWidth = 0;
     };
 
     static QVariant axisLabel(double at, const QString& text);

@@ -38,6 +38,9 @@ std::vector<TidesChart::ChartRecord> TidesChart::getData() const
     records.reserve(m_data.size());
     for (const auto& point : m_data)
         records.push_back({point.hour, roundedTo(point.tideHeight, 2)});
+    // The week's last day is filled up with zeros, which are no water level.
+    for (auto index = m_data.size(); index > 0 && m_data[index - 1].tideHeight == 0; --index)
+        records[index - 1].tideHeight = NAN;
     return records;
 }
 
@@ -88,6 +91,10 @@ DemoBase::Layout TidesChart::layOut() const
 
     for (const auto& record : m_records)
         layout.marks.emplace_back(columns[record.time], y(record.tideHeight));
+    const auto lastKnown =
+        std::find_if(m_records.rbegin(), m_records.rend(),
+                     [](const ChartRecord& record) { return !std::isnan(record.tideHeight); });
+    layout.unknownWidth = slot * static_cast<double>(lastKnown - m_records.rbegin());
     for (const double height : axis().multiplesOf(step()))
         layout.yLabels.append(axisLabel(y(height), metresLabel(height)));
     return layout;
@@ -109,6 +116,8 @@ void TidesChart::paint(QPainter& painter) const
             painter.fillRect(shape.adjusted(1, 0, 0, 0), QColor(fill));
         }
     };
+    painter.fillRect(QRectF(plot().width() - unknownWidth(), 0, unknownWidth(), plot().height()),
+                     QBrush(QColor(BARCOLOR_OVER), Qt::BDiagPattern));
     paintLinks(painter, QPen(QColor(BARCOLOR), 1));
     // Opaque, unsmoothed rectangles cost a hundredth of stroked ones, on every frame of a glide.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -126,9 +135,7 @@ std::optional<std::size_t> TidesChart::markAt(QPointF position, double reach) co
     if (nearest == marks().end())
         return std::nullopt;
     const std::size_t record = nearest - marks().begin();
-    const double height = m_records[record].tideHeight;
-    // Height 0 stands for the unknown end of the week, and has no bar.
-    const bool over = std::abs(height) > 0
+    const bool over = !std::isnan(m_records[record].tideHeight)
                       && bar(record).adjusted(-reach, -reach, reach, reach).contains(position);
     return over ? std::optional(record) : std::nullopt;
 }

@@ -216,7 +216,9 @@ TEST_F(ChartPanel, TheChartFollowsTheDayFromEitherPicker)
     EXPECT_THAT(tomorrow, HasSubstr("08:05"));
     EXPECT_NE(tomorrow, today);
     EXPECT_EQ(app.text("txtTitre"), "Marégramme");
+    EXPECT_FALSE(app.shows("unknownEnd"));
     app.pick("memberComboDate", "dimanche 05 jan 2025");
+    EXPECT_TRUE(app.shows("unknownEnd"));
     app.picture("chart-tides-last-day");
 
     app.tap("back_reverse_btn");

@@ -72,7 +72,7 @@ TEST_F(Charts, ATideTooltipComesLateAndOnlyOverABar)
 {
     auto day = flatDay(1.237);
     day[100].tideHeight = NAN;
-    day[200].tideHeight = 0;
+    day[200].tideHeight = day[286].tideHeight = day[287].tideHeight = 0;
     tides.setData(day);
     tides.setBounds({0, 0, 480, 450});
     tides.start();
@@ -86,7 +86,9 @@ TEST_F(Charts, ATideTooltipComesLateAndOnlyOverABar)
     EXPECT_EQ(tooltipAt(tides, {x(97), 40}), "");
     EXPECT_NE(tooltipAt(tides, {x(97), 40}, true), "") << "a finger is less exact";
     EXPECT_EQ(tooltipAt(tides, {x(100), 299}), "");
-    EXPECT_EQ(tooltipAt(tides, {x(200), 299}), "");
+    EXPECT_EQ(tooltipAt(tides, {x(200), 299}), "<b>16:40<br/>0m</b>");
+    EXPECT_EQ(tooltipAt(tides, {x(286), 299}), "") << "zeros that end a day are no water level";
+    EXPECT_DOUBLE_EQ(tides.unknownWidth(), 2 * 380.0 / 288);
 
     tides.setData({});
     tides.setBounds({0, 0, 480, 450});
