@@ -2,6 +2,7 @@
 
 #include "engine/ArrayUtil.h"
 #include "screens/QtText.h"
+#include "wind/WindUtils.h"
 
 #include <algorithm>
 
@@ -155,13 +156,25 @@ void ChartPanels::redraw()
     constexpr int daysCharted = 7;
     if (m_content != Drawn && m_content != NoDataForDay)
         return;
-    const Date firstDay = m_tides_chart ? m_tides.firstDay() : m_wind.firstDay();
-    const int day = daysBetween(firstDay, m_today) + m_context.shared.selectedDate;
-    const bool held = day >= 0 && day < daysCharted
+    const int selected = m_context.shared.selectedDate;
+    const int day = indexOfToday() + selected;
+    const bool held = day >= 0 && selected < daysCharted
                       && (m_tides_chart ? redrawTidesChart(day) : redrawWindChart(day));
     if (held)
         chart()->start();
     show(held ? Drawn : NoDataForDay);
+}
+
+int ChartPanels::indexOfToday() const
+{
+    if (m_tides_chart)
+        return daysBetween(m_tides.firstDay(), m_today);
+    // A forecast may begin with the last hours of the day before its download.
+    const Value& days = m_wind.weekly_data().days;
+    const Value* today =
+        ArrayUtil::getFirstByProperty(days, "date", WindUtils::dateText(LocalTime{m_today}));
+    return today ? static_cast<int>(today - days.list().data())
+                 : daysBetween(m_wind.firstDay(), m_today);
 }
 
 bool ChartPanels::redrawTidesChart(std::size_t day)

@@ -70,6 +70,8 @@ private:
     void hide_windChart();
     void request();
     void onRunEnded(const Processor& processor, bool complete);
+    /// Today's place in the open panel's week.
+    int indexOfToday() const;
     // These tell whether the week holds that day.
     bool redrawTidesChart(std::size_t day);
     bool redrawWindChart(std::size_t day);

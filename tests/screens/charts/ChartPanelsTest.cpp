@@ -77,6 +77,14 @@ TEST_F(ChartPanel, AWeekFromBeforeMidnightStillChartsTheDayThatIsNamed)
     EXPECT_EQ(app.web.requests(noumeaPage).size(), 1U);
 }
 
+TEST_F(ChartPanel, AWindForecastThatBeginsYesterdayStillChartsToday)
+{
+    serveWind(app.web, makeDate(2024, 12, 29));
+    app.launchToHome();
+    ASSERT_TRUE(opens("vent_btn"));
+    EXPECT_THAT(touchedTooltip(), HasSubstr("30/12/2024"));
+}
+
 TEST_F(ChartPanel, ASwipeShowsTheTideCurveInPlaceOfTheBoard)
 {
     app.launchToHome();
