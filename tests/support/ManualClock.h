@@ -19,9 +19,12 @@ public:
     void advance(Duration duration);
 
     Instant now() const override { return m_start + m_elapsed; }
-    std::chrono::seconds utcOffset() const override { return noumeaUtcOffset; }
+    std::chrono::seconds utcOffset() const override { return zone; }
     Subscription after(Duration delay, Action action) override;
     Subscription every(Duration period, Action action) override;
+
+    /// A test may take the device abroad; `set` goes on taking Nouméa time.
+    std::chrono::seconds zone = noumeaUtcOffset;
 
 private:
     struct Timer {

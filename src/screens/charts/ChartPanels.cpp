@@ -43,6 +43,12 @@ bool ChartPanels::hasTideCurve() const
     return std::ranges::count(TidesProcessor::cities(), m_context.shared.selectedCityID) > 0;
 }
 
+bool ChartPanels::offNoumeaTime() const
+{
+    return m_wind_chart && m_content == Drawn
+           && m_context.platform.clock.utcOffset() != noumeaUtcOffset;
+}
+
 void ChartPanels::swipe_for_maregramme(int offsetX)
 {
     Store& settings = m_context.settings;

@@ -29,6 +29,7 @@ class ChartPanels : public QObject {
     Q_PROPERTY(nautelo::DemoBase* chart READ chart NOTIFY changed)
     Q_PROPERTY(bool tideButtonAnswers READ hasTideCurve NOTIFY changed)
     Q_PROPERTY(bool windButtonAnswers MEMBER m_windButtonAnswers NOTIFY changed)
+    Q_PROPERTY(bool offNoumeaTime READ offNoumeaTime NOTIFY changed)
     Q_PROPERTY(bool internetWindowShown MEMBER m_internetWindowShown NOTIFY changed)
 
 public:
@@ -46,6 +47,8 @@ public:
     QString title() const;
     DemoBase* chart() const;
     bool hasTideCurve() const;
+    /// The wind is drawn in the device's time zone, which is not always that of the tides.
+    bool offNoumeaTime() const;
 
     Q_INVOKABLE void swipe_for_maregramme(int offsetX);
     Q_INVOKABLE void show_maregramme();

@@ -22,6 +22,18 @@ Item {
         }
     }
 
+    Label {
+        objectName: "deviceTimeNote"
+        y: 716
+        width: Theme.stageWidth
+        visible: view.panels.offNoumeaTime
+        horizontalAlignment: Text.AlignHCenter
+        text: view.english ? "This chart is in your device’s time, not Nouméa’s."
+                           : "Ce graphique est à l’heure de l’appareil, non de Nouméa."
+        color: Theme.highlight
+        font.pixelSize: Theme.smallSize
+    }
+
     Item {
         objectName: "chartContainer"
         y: 200

@@ -85,6 +85,17 @@ TEST_F(ChartPanel, AWindForecastThatBeginsYesterdayStillChartsToday)
     EXPECT_THAT(touchedTooltip(), HasSubstr("30/12/2024"));
 }
 
+TEST_F(ChartPanel, AbroadTheWindSaysWhoseTimeItKeeps)
+{
+    app.clock.zone = 9h;
+    app.launchToHome();
+    ASSERT_TRUE(opens("vent_btn"));
+    EXPECT_TRUE(app.shows("deviceTimeNote"));
+    app.picture("chart-wind-abroad");
+    ASSERT_TRUE(opens("maregramme_btn"));
+    EXPECT_FALSE(app.shows("deviceTimeNote"));
+}
+
 TEST_F(ChartPanel, ASwipeShowsTheTideCurveInPlaceOfTheBoard)
 {
     app.launchToHome();
@@ -127,6 +138,7 @@ TEST_F(ChartPanel, TheWindTakesTheTideCurvesPlaceAndAnswersAFinger)
     EXPECT_EQ(app.web.requests(windDataPath).at(0).target,
               "/widget/data.php?id=" + app.config.windModuleId + "&spotID=375927");
     EXPECT_THAT(touchedTooltip(), HasSubstr("30/12/2024 13:00<br/><b>Wind speed</b>: "));
+    EXPECT_FALSE(app.shows("deviceTimeNote"));
     app.picture("chart-wind");
 
     app.pick("memberComboDate", "thursday 02 jan 2025");
