@@ -37,7 +37,7 @@ function notify(text, lasting = false) {
 
 function notifyNoPosition() {
     if (gpsMuted) notify("Cet appareil ne donne pas de position GPS.", true);
-    else notify("Position GPS pas encore connue.");
+    else notify(user ? "Pas de position GPS récente." : "Position GPS pas encore connue.");
 }
 
 /** Every message says where the user is, since the app takes silence for "not in a reserve". */

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::chrono::milliseconds firstFixInterval{50};
 constexpr std::chrono::milliseconds gpsUpdateInterval{5000};
+/// A boat at ten knots has gone 150 m by then.
+constexpr std::chrono::seconds silenceLimit{30};
+constexpr auto gpsMutedText = "Votre GPS est désactivé";
 
 } // namespace
 
@@ -22,6 +25,7 @@ MapScreen::MapScreen(const ScreenContext& context, MapServices& services)
     connect(&m_page, &WebPage::loaded, this, &MapScreen::onPageLoaded);
     connect(&m_page, &WebPage::failed, this, &MapScreen::onPageError);
     connect(&m_page, &WebPage::navigationStarted, this, &MapScreen::onNavigation);
+    m_muting = context.platform.position.onMutedChanged([this] { onMutedChanged(); });
     startMapsView();
 }
 
@@ -75,9 +79,11 @@ void MapScreen::onNavigation(const QUrl& address)
     const auto message = readPageMessage(address.toEncoded().toStdString());
     if (!message)
         return;
-    if (message->isUserIntersect == true)
+    // The page goes on judging the last position that it was given, however old.
+    const auto inReserve = m_positionLost ? std::nullopt : message->isUserIntersect;
+    if (inReserve == true)
         showInAreaLabel("Vous êtes dans une réserve", true);
-    else if (message->isUserIntersect == false)
+    else if (inReserve == false)
         showInAreaLabel("Vous n'êtes pas dans une réserve");
     if (message->sendPositionToApp)
         m_savedPositions.saveNewPosition(message->position);
@@ -111,8 +117,13 @@ void MapScreen::watchPosition(std::chrono::milliseconds interval)
 void MapScreen::onGeoUpdate(GeoPoint fix)
 {
     if (std::isnan(fix.latitude) && std::isnan(fix.longitude))
-        return showInAreaLabel("Le GPS est désactivé, merci de l'activer.");
+        return losePosition("Le GPS est désactivé, merci de l'activer.");
+    // A fix that was held back for the interval can outlast its receiver.
+    if (m_context.platform.position.isMuted())
+        return;
 
+    m_positionLost = false;
+    m_silence = m_context.platform.clock.after(silenceLimit, [this] { onSilence(); });
     m_footerLabel =
         qt("Lat: " + fixedDecimal(fix.latitude, 4) + " Lng: " + fixedDecimal(fix.longitude, 4));
     if (!std::exchange(m_isGPSLocationFound, true))
@@ -123,6 +134,26 @@ void MapScreen::onGeoUpdate(GeoPoint fix)
     if (m_context.settings.isTrue(key::isSendGPSInfoToServer))
         m_services.signIn.updateMapServer(fix);
     m_services.lastFix = fix;
+}
+
+void MapScreen::onSilence()
+{
+    losePosition("Pas de position GPS récente");
+    // A source that reports only movement still answers a new watcher.
+    watchPosition(gpsUpdateInterval);
+}
+
+void MapScreen::onMutedChanged()
+{
+    if (m_isGPSLocationFound && m_context.platform.position.isMuted())
+        losePosition(gpsMutedText);
+}
+
+void MapScreen::losePosition(const char* reason)
+{
+    m_positionLost = true;
+    m_silence.reset();
+    showInAreaLabel(reason);
 }
 
 void MapScreen::showInAreaLabel(const char* text, bool inReserve)
@@ -137,14 +168,15 @@ void MapScreen::centeringMap()
     if (m_pageState != PageState::Loaded)
         return;
     if (m_context.platform.position.isMuted())
-        showInAreaLabel("Votre GPS est désactivé");
+        showInAreaLabel(gpsMutedText);
     m_page.run(page_call::centerUserLocationToMap);
 }
 
 void MapScreen::saveActualPosition()
 {
-    if (m_pageState == PageState::Loaded)
-        m_page.run(page_call::onMapBtnClick(m_services.lastFix));
+    if (m_pageState != PageState::Loaded)
+        return;
+    m_page.run(page_call::onMapBtnClick(m_positionLost ? GeoPoint{NAN, NAN} : m_services.lastFix));
 }
 
 void MapScreen::moreTiles()

@@ -50,6 +50,10 @@ private:
     void startGPS();
     void watchPosition(std::chrono::milliseconds interval);
     void onGeoUpdate(GeoPoint fix);
+    void onSilence();
+    void onMutedChanged();
+    /// Until the next fix, the line gives the reason in place of a verdict and nothing is saved.
+    void losePosition(const char* reason);
     void showInAreaLabel(const char* text, bool inReserve = false);
 
     MapServices& m_services;
@@ -58,10 +62,13 @@ private:
     Url m_mapsURL;
     PageState m_pageState = PageState::Failed;
     bool m_isGPSLocationFound = false;
+    bool m_positionLost = false;
     QString m_footerLabel = "Coordonnées GPS";
     QString m_footerInAreaLabel;
     bool m_inReserve = false;
     Subscription m_userGeo;
+    Subscription m_muting;
+    Subscription m_silence;
 };
 
 } // namespace nautelo

@@ -267,5 +267,34 @@ TEST_F(Map, FixesComeEveryFiveSecondsAndAMissingGpsIsReported)
     EXPECT_TRUE(pageSays("ne donne pas de position"));
 }
 
+TEST_F(Map, AnOldPositionGivesNoVerdictAndCannotBeSaved)
+{
+    open();
+    sailTo(noumea);
+    app.tap("savePosition");
+    ASSERT_TRUE(app.until([&] { return !saved().empty(); }));
+    app.wait(24s);
+    EXPECT_EQ(app.text("footerInAreaLabel"), outside);
+    app.wait(1s);
+    EXPECT_EQ(app.text("footerInAreaLabel"), "Pas de position GPS récente");
+    app.tap("savePosition");
+    EXPECT_TRUE(pageSays("Pas de position GPS récente"));
+    picture("silent");
+
+    // The page still holds the old position, and its verdict comes with every message.
+    tapInPage(".saved");
+    tapInPage(".leaflet-popup button");
+    EXPECT_TRUE(app.until([&] { return saved().empty(); }));
+    EXPECT_EQ(app.text("footerInAreaLabel"), "Pas de position GPS récente");
+
+    app.position.publish(ilotMaitre);
+    EXPECT_TRUE(app.untilText("footerInAreaLabel", inside));
+    app.position.publish(ilotMaitre); // Held back until its five seconds are up.
+    app.position.setMuted(true);
+    app.wait(1min);
+    awaitFrames();
+    EXPECT_EQ(app.text("footerInAreaLabel"), "Votre GPS est désactivé");
+}
+
 } // namespace
 } // namespace nautelo::test
