@@ -74,6 +74,18 @@ void MapScreen::onPageError(const QString& errorType)
     emit changed();
 }
 
+void MapScreen::onPageKilled()
+{
+    m_userGeo.reset();
+    m_silence.reset();
+    m_isGPSLocationFound = false;
+    m_footerLabel = noFixText;
+    showInAreaLabel("");
+    // Queued, because the browser is still taking the old page down.
+    const auto giveUp = [this] { onPageError("killed"); };
+    QMetaObject::invokeMethod(this, giveUp, Qt::QueuedConnection);
+}
+
 void MapScreen::onNavigation(const QUrl& address)
 {
     const auto message = readPageMessage(address.toEncoded().toStdString());

@@ -35,11 +35,15 @@ public:
     Q_INVOKABLE void saveActualPosition();
     Q_INVOKABLE void goSettings() { m_context.navigator.goTo(ScreenId::MapSettings); }
     Q_INVOKABLE void moreTiles();
+    /// The browser lost the page's process, as happens when memory runs short.
+    Q_INVOKABLE void onPageKilled();
 
 signals:
     void changed();
 
 private:
+    static constexpr auto noFixText = "Coordonnées GPS";
+
     void startMapsView();
     Url localPageURL() const;
     void load(Url mapsURL);
@@ -63,7 +67,7 @@ private:
     PageState m_pageState = PageState::Failed;
     bool m_isGPSLocationFound = false;
     bool m_positionLost = false;
-    QString m_footerLabel = "Coordonnées GPS";
+    QString m_footerLabel = noFixText;
     QString m_footerInAreaLabel;
     bool m_inReserve = false;
     Subscription m_userGeo;

@@ -26,9 +26,19 @@ Item {
         height: footer.y - y
 
         WebView {
+            id: browser
+            objectName: "mapPage"
             anchors.fill: parent
             active: !view.failed
             page: view.screen.page
+        }
+
+        Connections {
+            target: browser.item
+
+            function onRenderProcessTerminated() {
+                view.screen.onPageKilled();
+            }
         }
 
         Rectangle {

@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <csignal>
+
 namespace nautelo::test {
 namespace {
 
@@ -294,6 +296,27 @@ TEST_F(Map, AnOldPositionGivesNoVerdictAndCannotBeSaved)
     app.wait(1min);
     awaitFrames();
     EXPECT_EQ(app.text("footerInAreaLabel"), "Votre GPS est désactivé");
+}
+
+TEST_F(Map, APageWhoseProcessDiesTakesItsVerdictWithIt)
+{
+    const auto killPage = [&] {
+        const auto browser = app.item("mapPage").property("item").value<QObject*>();
+        const auto process = browser->property("renderProcessPid").toInt();
+        ASSERT_GT(process, 0);
+        ::kill(process, SIGKILL);
+        EXPECT_TRUE(app.until([&] { return app.shows("mapStatus"); }));
+        EXPECT_EQ(app.text("footerInAreaLabel"), "");
+    };
+    open();
+    sailTo(noumea);
+    ASSERT_TRUE(app.untilText("footerInAreaLabel", outside));
+    killPage();
+    awaitPage();
+    sailTo(ilotMaitre);
+    ASSERT_TRUE(app.untilText("footerInAreaLabel", inside)) << "from the local page";
+    killPage();
+    EXPECT_THAT(app.textsIn("mapStatus"), HasSubstr("n'a pas pu"));
 }
 
 } // namespace
