@@ -81,6 +81,12 @@ if (location.protocol === "file:")
 
 map.on("dragstart popupopen", () => (following = false));
 
+// A poor connection can lose a style sheet, without which the map is blank or in pieces.
+if (location.protocol !== "file:") {
+    for (const link of document.querySelectorAll("link[rel=stylesheet]"))
+        if (!link.sheet?.cssRules.length) throw new Error("A style sheet is missing");
+}
+
 // Published last, so that the app can tell from them that the whole page works.
 Object.assign(window, {
     setGPSPosition(lat, lng) {

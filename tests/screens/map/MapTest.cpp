@@ -319,5 +319,12 @@ TEST_F(Map, APageWhoseProcessDiesTakesItsVerdictWithIt)
     EXPECT_THAT(app.textsIn("mapStatus"), HasSubstr("n'a pas pu"));
 }
 
+TEST_F(Map, APageThatLosesAStyleSheetGivesWayToTheLocalOne)
+{
+    app.web.fail("/maps/map.css");
+    open();
+    EXPECT_EQ(evaluate("location.protocol"), "file:") << "the map would have no height";
+}
+
 } // namespace
 } // namespace nautelo::test
