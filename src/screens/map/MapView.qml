@@ -27,8 +27,18 @@ Item {
 
         WebView {
             id: browser
+
+            // The stage is stretched to the window. A map must keep its shapes, bearings and scale,
+            // so it undoes that and shows more along the longer side.
+            readonly property real stretch: (Window.width / view.width) / (Window.height / view.height) || 1
+
             objectName: "mapPage"
-            anchors.fill: parent
+            width: parent.width * Math.max(stretch, 1)
+            height: parent.height / Math.min(stretch, 1)
+            transform: Scale {
+                xScale: 1 / Math.max(browser.stretch, 1)
+                yScale: Math.min(browser.stretch, 1)
+            }
             active: !view.failed
             page: view.screen.page
         }

@@ -326,5 +326,16 @@ TEST_F(Map, APageThatLosesAStyleSheetGivesWayToTheLocalOne)
     EXPECT_EQ(evaluate("location.protocol"), "file:") << "the map would have no height";
 }
 
+TEST_F(Map, AStretchedWindowShowsMoreOfTheMapAndKeepsItsShapes)
+{
+    open();
+    sailTo(ilotMaitre);
+    app.window().resize(1200, 800);
+    EXPECT_TRUE(pageComesTo("innerWidth == 1200 && innerHeight == 675"));
+    const auto& page = app.item("mapPage");
+    EXPECT_EQ(page.mapRectToScene({0, 0, 100, 100}), QRectF(0, 50, 100, 100));
+    picture("stretched");
+}
+
 } // namespace
 } // namespace nautelo::test
