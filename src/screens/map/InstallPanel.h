@@ -22,7 +22,7 @@ class InstallPanel : public QObject {
     Q_PROPERTY(QString progressPercent READ progressPercent NOTIFY changed)
     Q_PROPERTY(double progress READ progress NOTIFY changed)
     Q_PROPERTY(bool lengthUnknown READ lengthUnknown NOTIFY changed)
-    Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY changed)
+    Q_PROPERTY(QString progressButtonLabel READ progressButtonLabel NOTIFY changed)
 
 public:
     InstallPanel(const ScreenContext& context, const MapLog& log);
@@ -38,7 +38,7 @@ public:
     QString progressPercent() const { return qt(m_progress.progressPercent()); }
     double progress() const { return m_progress.share; }
     bool lengthUnknown() const { return m_progress.lengthUnknown; }
-    QString buttonLabel() const { return ended() ? "OK" : failed() ? "FERMER" : "ANNULER"; }
+    QString progressButtonLabel() const { return ended() ? "OK" : failed() ? "FERMER" : "ANNULER"; }
 
     Q_INVOKABLE void onZipProcessButtonClick();
 

@@ -97,7 +97,7 @@ Rectangle {
                 objectName: "button"
                 width: content.width
                 look: view.panel.ended || view.panel.failed ? Button.Primary : Button.Quiet
-                text: view.panel.buttonLabel
+                text: view.panel.progressButtonLabel
                 onClicked: view.panel.onZipProcessButtonClick()
             }
         }
