@@ -39,6 +39,9 @@ Item {
                 xScale: 1 / Math.max(browser.stretch, 1)
                 yScale: Math.min(browser.stretch, 1)
             }
+            // The engine's own picture is enlarged without smoothing.
+            layer.enabled: Window.width > view.width && Window.height > view.height
+            layer.smooth: true
             active: !view.failed
             page: view.screen.page
         }
