@@ -1,5 +1,6 @@
 #include "screens/StageWindow.h"
 
+#include "screens/Covering.h"
 #include "screens/Screen.h"
 
 #include <QQmlEngine>
@@ -44,13 +45,36 @@ void StageWindow::showView(Screen* screen, const QString& view)
 
 bool StageWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        const bool back = key.key() == Qt::Key_Back || key.key() == Qt::Key_Escape;
-        if (back && !focusedControlWants(key) && m_navigator.checkKeypress())
-            return true;
+    if (event->type() != QEvent::KeyPress)
+        return QQuickView::event(event);
+
+    // A panel may have opened since the control took the keyboard.
+    if (activeFocusItem() && isCovered(*activeFocusItem()))
+        activeFocusItem()->setFocus(false);
+
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const bool back = key.key() == Qt::Key_Back || key.key() == Qt::Key_Escape;
+    if (back && !focusedControlWants(key) && m_navigator.checkKeypress())
+        return true;
+
+    const bool handled = QQuickView::event(event);
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        skipCoveredControls(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+    return handled;
+}
+
+/// Qt's tab order runs through every visible control, whatever lies over it.
+void StageWindow::skipCoveredControls(bool forward)
+{
+    QSet<QQuickItem*> passed;
+    QQuickItem* control = activeFocusItem();
+    for (; control && isCovered(*control); control = control->nextItemInFocusChain(forward)) {
+        if (passed.contains(control))
+            return;
+        passed.insert(control);
     }
-    return QQuickView::event(event);
+    if (control && !passed.isEmpty())
+        control->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 /// An open list claims the key in the way that controls keep a key from a shortcut.

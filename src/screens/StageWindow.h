@@ -19,6 +19,7 @@ protected:
 
 private:
     void showView(Screen* screen, const QString& view);
+    void skipCoveredControls(bool forward);
     bool focusedControlWants(const QKeyEvent& key) const;
 
     Navigator& m_navigator;

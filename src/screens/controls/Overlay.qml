@@ -1,6 +1,7 @@
 import QtQuick
 
-// Covers its parent and keeps taps from what lies beneath. The one shown last covers the others.
+// Covers its parent and keeps taps and keys from what lies beneath. The one shown last covers the
+// others.
 Item {
     id: overlay
 

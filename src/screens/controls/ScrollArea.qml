@@ -13,11 +13,24 @@ Flickable {
     property bool showsBar: true
     // The width that a child should take.
     readonly property real innerWidth: width - 2 * padding
+    readonly property Item focused: Window.activeFocusItem
+
+    // The Tab key also stops at controls that are scrolled out of sight.
+    function reveal(control: Item) {
+        let holder = control;
+        while (holder && holder !== column)
+            holder = holder.parent;
+        if (holder) {
+            const top = control.mapToItem(column, 0, 0).y;
+            contentY = Math.min(top, Math.max(contentY, top + control.height - height));
+        }
+    }
 
     contentHeight: column.height
     boundsBehavior: Flickable.StopAtBounds
     interactive: contentHeight > height
     clip: true
+    onFocusedChanged: if (interactive && focused) reveal(focused)
 
     T.ScrollBar.vertical: T.ScrollBar {
         implicitWidth: 8
