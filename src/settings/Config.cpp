@@ -61,6 +61,37 @@ bool fits(std::string_view value, const Form& form)
            && std::regex_match(value.begin(), value.end(), std::regex(form.pattern));
 }
 
+/// A comment starts a line or follows a blank, since an address may hold either sign.
+std::string_view withoutComment(std::string_view line)
+{
+    if (line.starts_with(';') || line.starts_with('#'))
+        return {};
+    for (const auto* start : {" ;", " #", "\t;", "\t#"})
+        line = line.substr(0, line.find(start));
+    return trimmed(line);
+}
+
+std::string_view unquoted(std::string_view value)
+{
+    const bool quoted = value.size() > 1 && value.starts_with('"') && value.ends_with('"');
+    return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
+Status readLine(std::string_view line, std::string& section, Config& config)
+{
+    if (line.empty())
+        return Done{};
+    if (line.starts_with('[') && line.ends_with(']')) {
+        section = std::string(trimmed(line.substr(1, line.size() - 2))) + '/';
+        return Done{};
+    }
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return Error{"not a [section], a key = value or a comment"};
+    return config.set(section + std::string(trimmed(line.substr(0, equals))),
+                      unquoted(trimmed(line.substr(equals + 1))));
+}
+
 } // namespace
 
 std::span<const ConfigKey> configKeys()
@@ -77,6 +108,23 @@ Status Config::set(std::string_view name, std::string_view value)
         return Error{std::string(name) + " must be " + key->form.description};
     this->*key->member = value;
     return Done{};
+}
+
+Result<Config> parseConfig(std::string_view text)
+{
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+
+    Config config;
+    std::string section;
+    int lineNumber = 0;
+    for (const auto line : split(text, "\n")) {
+        ++lineNumber;
+        if (const auto read = readLine(withoutComment(line), section, config); !read)
+            return Error{"line " + std::to_string(lineNumber) + ": " + read.error().message};
+    }
+    return config;
 }
 
 bool Config::isAndroid() const

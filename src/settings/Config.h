@@ -52,6 +52,9 @@ struct Config {
     bool isMobile() const { return isAndroid() || isIOS(); }
 };
 
+/// Reads the text of an INI file over the defaults. The error names the line and the key.
+Result<Config> parseConfig(std::string_view text);
+
 /// One key of the settings file.
 struct ConfigKey {
     /// What a value must look like.

@@ -28,7 +28,7 @@ TEST_F(Program, RefusesAnUnknownKeyInOneLine)
     ASSERT_TRUE(process.waitForFinished());
     EXPECT_NE(process.exitCode(), 0);
     EXPECT_THAT(process.readAll().toStdString(),
-                testing::EndsWith("nautelo.ini: unknown key hosts/makr\n"));
+                testing::EndsWith("nautelo.ini: line 2: unknown key hosts/makr\n"));
 }
 
 TEST_F(Program, SavesItsSettingsWhenASignalEndsIt)

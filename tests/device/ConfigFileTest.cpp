@@ -26,6 +26,20 @@ TEST(ConfigFile, TheExampleListsEveryKeyWithItsDefault)
         EXPECT_EQ((*config).*key.member, Config().*key.member) << key.name;
 }
 
+TEST(ConfigFile, CommentsOfEitherKindAreSkippedAndAnAddressKeepsItsSigns)
+{
+    const auto config = parseConfig("\xEF\xBB\xBF# Mine\r\n"
+                                    "[hosts] ; two\r\n"
+                                    "#tides = example.com\r\n"
+                                    "maker = \"example.org\" # for now\r\n"
+                                    "[pages]\r\n"
+                                    "social = https://example.org/a;b=1,2#c\r\n");
+    ASSERT_TRUE(config) << config.error().message;
+    EXPECT_EQ(config->tidesHost, Config().tidesHost);
+    EXPECT_EQ(config->makerHost, "example.org");
+    EXPECT_EQ(config->socialPage, "https://example.org/a;b=1,2#c");
+}
+
 TEST(ConfigFile, AFaultNamesItsKeyAndNeverItsValue)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -33,7 +47,7 @@ TEST(ConfigFile, AFaultNamesItsKeyAndNeverItsValue)
         {"[hosts]\nmaker = ftp://secret", "hosts/maker must be"},
         {"[keys]\nobservations = secret", "keys/observations must be"},
         {"[pages]\nprobe = secret.org", "pages/probe must be"},
-        {"[hosts]\nsecret", "a line is not"},
+        {"[hosts]\nsecret", "line 2: not a"},
     };
     for (const auto& [text, message] : cases) {
         const TemporaryFolder folder;
