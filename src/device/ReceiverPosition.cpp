@@ -16,12 +16,15 @@ ReceiverPosition::~ReceiverPosition() = default;
 
 Source* ReceiverPosition::source()
 {
-    if (std::exchange(m_sourceTried, true))
+    if (m_source)
         return m_source.get();
 
     const QVariantMap nmea{{"nmea.source", QString::fromStdString(m_nmeaSource)}};
     m_source.reset(m_nmeaSource.empty() ? Source::createDefaultSource(nullptr)
                                         : Source::createSource("nmea", nmea, nullptr));
+    // Where no location service runs, the system's source is made all the same and stays silent.
+    if (m_source && !m_source->supportedPositioningMethods())
+        m_source.reset();
     if (!m_source)
         return nullptr;
 
@@ -45,6 +48,11 @@ Source* ReceiverPosition::source()
 
 void ReceiverPosition::startReceiver()
 {
+    // A source that has failed never connects again by itself.
+    if (m_source && isMuted()) {
+        stopReceiver();
+        m_source.reset();
+    }
     if (!source())
         return;
     if (std::exchange(m_running, true))

@@ -20,12 +20,11 @@ public:
 private:
     void startReceiver() override;
     void stopReceiver() override;
-    /// Made at its first use, since that loads a plug-in.
+    /// Made at its first use, since that loads a plug-in, and sought again while there is none.
     QGeoPositionInfoSource* source();
 
     std::string m_nmeaSource;
     std::unique_ptr<QGeoPositionInfoSource> m_source;
-    bool m_sourceTried = false;
     bool m_running = false;
 };
 

@@ -2,6 +2,9 @@
 #include "support/AppDriver.h"
 #include "support/services/NmeaTrack.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 namespace nautelo::test {
 namespace {
 
@@ -41,6 +44,26 @@ TEST(Position, ComesFromAnNmeaFile)
     ASSERT_TRUE(eventually([&] { return fix.has_value(); }));
     EXPECT_NEAR(fix->latitude, -22.276, 1e-9);
     EXPECT_NEAR(fix->longitude, 166.45, 1e-9);
+}
+
+TEST(Position, AReceiverThatHungUpIsCalledAgainForTheNextWatcher)
+{
+    QTcpServer receiver;
+    ASSERT_TRUE(receiver.listen(QHostAddress::LocalHost));
+    const auto called = [&] { return receiver.hasPendingConnections(); };
+    ManualClock clock;
+    ReceiverPosition position(clock, "socket://127.0.0.1:" + std::to_string(receiver.serverPort()));
+    const auto first = position.watch({}, [](GeoPoint) {});
+    ASSERT_TRUE(eventually(called));
+    receiver.nextPendingConnection()->close();
+    ASSERT_TRUE(eventually([&] { return position.isMuted(); }));
+
+    bool found = false;
+    const auto second = position.watch({}, [&](GeoPoint) { found = true; });
+    ASSERT_TRUE(eventually(called));
+    receiver.nextPendingConnection()->write(nmeaTrack({noumeaHarbour}, 1s).c_str());
+    EXPECT_TRUE(eventually([&] { return found; }));
+    EXPECT_FALSE(position.isMuted());
 }
 
 } // namespace

@@ -94,8 +94,8 @@ void DistressScreen::checkInternet(bool available)
 void DistressScreen::checkLocation()
 {
     const Platform& platform = m_context.platform;
-    m_locationOff =
-        !platform.permissions.isGranted(Permission::Location) || platform.position.isMuted();
+    m_locationOff = !platform.permissions.isGranted(Permission::Location)
+                    || !platform.position.isSupported() || platform.position.isMuted();
     emit changed();
 }
 

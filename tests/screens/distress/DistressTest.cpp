@@ -250,6 +250,11 @@ TEST_F(Distress, EachWarningLeadsToItsRemedy)
     app.goTo(ScreenId::Distress);
     app.position.publish(offNoumea);
     EXPECT_FALSE(app.shows("warning_geolocation"));
+
+    app.pressBack();
+    app.position.supported = false;
+    app.goTo(ScreenId::Distress);
+    EXPECT_TRUE(app.shows("warning_geolocation")) << "with no receiver at all";
 }
 
 } // namespace
