@@ -44,7 +44,7 @@ QStringList WeatherTableScreen::items()
 void WeatherTableScreen::onAddItem(int index)
 {
     const Town& commune = communes()[index];
-    m_selectedIndex = index;
+    m_selectedIndex = m_placeIndex = index;
     stopLocating();
     check_weather_complex(forecastPoint(commune), qt(commune.label));
 }
@@ -64,6 +64,7 @@ void WeatherTableScreen::showCurrentPos()
     m_mutedChange = position.onMutedChanged([this] { tellIfLocationIsOff(); });
     m_fix = position.watch(Position::defaultInterval, [this](GeoPoint fix) {
         stopLocating();
+        m_placeIndex = -1;
         check_weather_complex(forecastPoint(fix), positionText(fix));
     });
     emit changed();
@@ -82,6 +83,7 @@ void WeatherTableScreen::tellIfLocationIsOff()
         return;
     m_context.platform.debug.trace("Your GPS is off");
     stopLocating();
+    m_selectedIndex = m_placeIndex;
     m_gpsMessageShown = true;
     emit changed();
 }

@@ -51,6 +51,7 @@ private:
     bool m_locating = false;
     /// Whose forecast the columns hold, which is not what the picker shows while a fix is awaited.
     QString m_place;
+    int m_placeIndex = 0;
     bool m_gpsMessageShown = false;
     bool m_noInternetMessageShown = false;
     /// Empty while there is no forecast.

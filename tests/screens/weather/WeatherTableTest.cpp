@@ -157,6 +157,7 @@ TEST_F(WeatherTable, LocationThatIsOffOrIsRefusedLaterIsSaidSo)
     app.tap("currentPos");
     app.position.setMuted(true);
     EXPECT_TRUE(app.untilShown("gps_message"));
+    EXPECT_EQ(app.text("aCb"), "Noumea") << "whose figures are still on show";
 }
 
 } // namespace
