@@ -78,6 +78,7 @@ Page {
         LinkRow {
             objectName: "goMapIrd"
             width: parent.width
+            enabled: view.screen.hasSite
             light: true
             iconName: "map"
             text: "Voir la carte des observations"
