@@ -28,6 +28,6 @@ Card {
         visible: !place.waiting && !place.loaded
         name: "image_not_supported"
         size: 40
-        color: Theme.line
+        color: Theme.textSecondary
     }
 }

@@ -73,29 +73,13 @@ Item {
                 }
             }
 
-            Tappable {
-                id: tableButton
+            MenuTile {
                 objectName: "tableau_btn"
                 width: view.halfWidth
                 height: view.tileHeight
+                iconName: "table_chart"
                 text: "Tableau des prévisions"
                 onClicked: view.screen.goTableau()
-
-                Icon {
-                    x: Theme.margin
-                    y: Theme.margin
-                    name: "table_chart"
-                    size: 40
-                }
-                Label {
-                    x: Theme.margin
-                    y: tableButton.height - height - Theme.margin
-                    width: tableButton.width - 2 * x
-                    text: tableButton.text
-                    font.pixelSize: Theme.largeSize
-                    font.weight: Font.Medium
-                    Accessible.ignored: true
-                }
             }
         }
     }
