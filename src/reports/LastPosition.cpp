@@ -22,9 +22,10 @@ std::optional<GeoPoint> LastPosition::point() const
 std::string LastPosition::warning() const
 {
     if (!point())
-        return "Aucun point GPS reçu : votre position est inconnue.";
+        return "Aucun point GPS reçu\u00A0: votre position est inconnue.";
     if (!m_receivedAt)
-        return "Aucun point GPS reçu depuis l'ouverture de Nautelo : cette position est ancienne.";
+        return "Aucun point GPS reçu depuis l’ouverture de Nautelo\u00A0: cette position est "
+               "ancienne.";
     const auto age =
         std::chrono::floor<std::chrono::minutes>(m_platform.clock.now() - *m_receivedAt).count();
     if (age < 1)

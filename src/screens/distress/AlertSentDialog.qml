@@ -63,7 +63,7 @@ Dialog {
         objectName: "exitDetress"
         width: parent.width
         look: Button.Primary
-        text: "Retour à l'accueil"
+        text: "Retour à l’accueil"
         onClicked: dialog.screen.goBackHome()
     }
 }

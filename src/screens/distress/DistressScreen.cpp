@@ -37,23 +37,23 @@ QString DistressScreen::relayLine() const
     case RelayState::Trying:
         return "Envoi au relais en cours…";
     case RelayState::Received:
-        return "Le relais a reçu l'alerte";
+        return "Le relais a reçu l’alerte";
     case RelayState::NotSet:
-        return "Aucun relais n'est configuré";
+        return "Aucun relais n’est configuré";
     case RelayState::Unreachable:
         break;
     }
-    return "Le relais n'a pas reçu l'alerte";
+    return "Le relais n’a pas reçu l’alerte";
 }
 
 QString DistressScreen::smsLine() const
 {
     const std::string& number = m_status.smsNumber;
     if (m_status.smsOpened) {
-        return number.empty() ? "SMS prêt : choisissez à qui l'envoyer"
-                              : "SMS prêt : envoyez-le à votre proche";
+        return number.empty() ? "SMS prêt\u00A0: choisissez à qui l’envoyer"
+                              : "SMS prêt\u00A0: envoyez-le à votre proche";
     }
-    return qt("Le SMS n'a pas pu s'ouvrir. Envoyez vous-même ce texte "
+    return qt("Le SMS n’a pas pu s’ouvrir. Envoyez vous-même ce texte "
               + (number.empty() ? "à un proche" : "au " + number) + "\u00A0:");
 }
 

@@ -81,7 +81,7 @@ Page {
             width: notes.innerWidth
             iconName: "location_off"
             title: "Localisation désactivée"
-            text: "Activez-la et autorisez Nautelo à l'utiliser pour être localisé."
+            text: "Activez-la et autorisez Nautelo à l’utiliser pour être localisé."
             buttonName: "okBtn"
             buttonText: "Accueil"
             onAnswered: view.screen.goBackHome()
@@ -92,7 +92,7 @@ Page {
             width: notes.innerWidth
             iconName: "person_off"
             title: "Profil incomplet"
-            text: "L'alerte a besoin de votre nom et de votre téléphone."
+            text: "L’alerte a besoin de votre nom et de votre téléphone."
             buttonName: "understand"
             buttonText: "Compléter"
             onAnswered: view.screen.goToInfos2()
@@ -102,8 +102,8 @@ Page {
             visible: view.screen.offline
             width: notes.innerWidth
             iconName: "cloud_off"
-            title: "Pas d'Internet"
-            text: "Le relais risque d'être injoignable. Le SMS peut partir."
+            title: "Pas d’Internet"
+            text: "Le relais risque d’être injoignable. Le SMS peut partir."
             buttonName: "understand"
             buttonText: "Compris"
             onAnswered: view.screen.closeNoInternetDanger()
@@ -122,7 +122,7 @@ Page {
                 spacing: 10
 
                 Label {
-                    text: "Au 16, dites clairement :"
+                    text: "Au 16, dites clairement\u00A0:"
                     font.weight: Font.DemiBold
                 }
                 IconLine {
@@ -131,7 +131,7 @@ Page {
                 }
                 IconLine {
                     iconName: "support"
-                    text: "ce qui se passe, l'aide qu'il vous faut"
+                    text: "ce qui se passe, l’aide qu’il vous faut"
                 }
                 IconLine {
                     iconName: "groups"
@@ -146,10 +146,10 @@ Page {
         visible: view.screen.step === DistressScreen.Confirming
         iconName: "warning"
         iconColor: Theme.danger
-        title: "Envoyer l'alerte ?"
+        title: "Envoyer l’alerte\u00A0?"
         text: (view.screen.hasRelay
-               ? "Votre position part au relais de détresse, et un SMS s'ouvre pour votre proche. "
-               : "Un SMS s'ouvre pour votre proche, avec votre position. ")
+               ? "Votre position part au relais de détresse, et un SMS s’ouvre pour votre proche. "
+               : "Un SMS s’ouvre pour votre proche, avec votre position. ")
               + view.callSixteen + " dans tous les cas."
 
         DistressPosition {
@@ -167,7 +167,7 @@ Page {
             height: 72
             look: Button.Danger
             iconName: "send"
-            text: "Envoyer l'alerte"
+            text: "Envoyer l’alerte"
             textSize: Theme.largeSize
             onClicked: view.screen.sendAlert()
         }

@@ -20,7 +20,7 @@ Dialog {
         textFormat: Text.StyledText
         text: dialog.english
               ? " NEW : <br><br><br><br> Swipe your finger from the right to the left in order to display the tides graph"
-              : "NOUVEAU :<br><br><br><br>Glissez le doigt de la droite vers la gauche pour afficher le marégramme"
+              : "NOUVEAU\u00A0:<br><br><br><br>Glissez le doigt de la droite vers la gauche pour afficher le marégramme"
         color: Theme.ink
         font.pixelSize: Theme.largeSize
         font.weight: Font.Medium

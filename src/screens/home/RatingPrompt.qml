@@ -9,7 +9,7 @@ Dialog {
     objectName: "evaluate_window"
     visible: prompts.asksRating
     iconName: "star"
-    title: "Nautelo vous est utile ?"
+    title: "Nautelo vous est utile\u00A0?"
     text: "Une note dans la boutique d’applications aidera d’autres usagers du lagon à le trouver."
 
     Button {

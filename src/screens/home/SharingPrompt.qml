@@ -9,7 +9,7 @@ Dialog {
     objectName: "hundred"
     visible: prompts.asksSharing
     iconName: "celebration"
-    title: "Merci de votre fidélité !"
+    title: "Merci de votre fidélité\u00A0!"
     text: "Vous ouvrez Nautelo pour la centième fois. Faites-le connaître à vos proches."
 
     Button {

@@ -13,7 +13,7 @@ Dialog {
     title: english ? "Welcome aboard" : "Bienvenue à bord"
     textName: "tuto_text"
     text: english ? "Do you wish to see the tutorial of the app ?"
-                  : "Souhaitez-vous découvrir l’application en quatre astuces ?"
+                  : "Souhaitez-vous découvrir l’application en quatre astuces\u00A0?"
 
     Button {
         objectName: "yes_tuto"

@@ -20,7 +20,7 @@ Page {
             width: form.innerWidth
             leftPadding: 4
             bottomPadding: Theme.gap
-            text: "Ces informations accompagnent votre alerte de détresse : "
+            text: "Ces informations accompagnent votre alerte de détresse\u00A0: "
                   + "elles aident les secours à vous retrouver."
             color: Theme.textSecondary
         }

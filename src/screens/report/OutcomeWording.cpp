@@ -7,10 +7,10 @@ using enum SendOutcome::Kind;
 
 OutcomeWording thanks(SendOutcome outcome, bool ofTheForm)
 {
-    std::string text = ofTheForm ? "Merci ! Votre signalement a bien été reçu."
-                                 : "Merci ! Le signalement qui attendait a bien été reçu.";
+    std::string text = ofTheForm ? "Merci\u00A0! Votre signalement a bien été reçu."
+                                 : "Merci\u00A0! Le signalement qui attendait a bien été reçu.";
     if (outcome.stillPending)
-        text += "\nLe précédent n'a pas pu partir : il reste en attente.";
+        text += "\nLe précédent n’a pas pu partir\u00A0: il reste en attente.";
     return {"Signalement envoyé", text};
 }
 
@@ -19,8 +19,8 @@ std::string obstacle(SendOutcome::Kind kind)
     if (kind == Offline)
         return "Pas de connexion Internet.";
     if (kind == NoService)
-        return "L'accès au service d'observation n'est pas configuré.";
-    return "Le service d'observation n'a pas confirmé la réception.";
+        return "L’accès au service d’observation n’est pas configuré.";
+    return "Le service d’observation n’a pas confirmé la réception.";
 }
 
 } // namespace
@@ -31,19 +31,21 @@ OutcomeWording outcomeWording(SendOutcome outcome, bool ofTheForm)
         return thanks(outcome, ofTheForm);
     const std::string why = obstacle(outcome.kind);
     if (outcome.unsaved) {
-        return {"Signalement non enregistré",
-                why
-                    + " Votre signalement n'a pas pu être enregistré sur cet appareil : il sera "
-                      "perdu si Nautelo se ferme avant son envoi."};
+        return {
+            "Signalement non enregistré",
+            why
+                + " Votre signalement n’a pas pu être enregistré sur cet appareil\u00A0: il sera "
+                  "perdu si Nautelo se ferme avant son envoi."};
     }
     if (ofTheForm) {
         return {"Signalement en attente",
                 why + " Votre signalement est enregistré sur cet appareil et partira plus tard."};
     }
-    return {"Un signalement attend déjà",
-            why
-                + " Votre précédent signalement reste en attente.\n\nAttention : si un nouveau "
-                  "signalement ne peut pas partir, il le remplacera."};
+    return {
+        "Un signalement attend déjà",
+        why
+            + " Votre précédent signalement reste en attente.\n\nAttention\u00A0: si un nouveau "
+              "signalement ne peut pas partir, il le remplacera."};
 }
 
 } // namespace nautelo

@@ -45,7 +45,7 @@ Overlay {
             anchors.centerIn: parent
             width: parent.width - 4 * Theme.margin
             kind: failed ? StatusNote.Failed : StatusNote.Waiting
-            text: failed ? "La carte n'a pas pu s'ouvrir" : "Chargement de la carte"
+            text: failed ? "La carte n’a pas pu s’ouvrir" : "Chargement de la carte"
             detail: failed ? "Saisissez la latitude et la longitude dans le formulaire." : ""
         }
     }

@@ -19,7 +19,7 @@ Flow {
     FormField {
         objectName: "nom_txt"
         width: form.half
-        caption: "Nom :"
+        caption: "Nom\u00A0:"
         text: form.screen.name
         onTextEdited: form.screen.name = text
     }
@@ -37,7 +37,7 @@ Flow {
     FormField {
         objectName: "observeTxt"
         width: form.half
-        caption: "Acanthasters vues :"
+        caption: "Acanthasters vues\u00A0:"
         placeholderText: "Nombre"
         inputMethodHints: Qt.ImhPreferNumbers
         text: form.screen.number
@@ -46,7 +46,7 @@ Flow {
     FormField {
         objectName: "date_txt"
         width: form.half
-        caption: "Date (année-mois-jour) :"
+        caption: "Date (année-mois-jour)\u00A0:"
         inputMethodHints: Qt.ImhDate
         text: form.screen.date
         onTextEdited: form.screen.date = text
@@ -55,7 +55,7 @@ Flow {
     FormField {
         objectName: "tpsNageTxt"
         width: form.half
-        caption: "Temps de nage :"
+        caption: "Temps de nage\u00A0:"
         placeholderText: "Minutes"
         inputMethodHints: Qt.ImhPreferNumbers
         text: form.screen.timedSwim
@@ -64,7 +64,7 @@ Flow {
     FormField {
         objectName: "distanceTxt"
         width: form.half
-        caption: "Ou distance parcourue :"
+        caption: "Ou distance parcourue\u00A0:"
         placeholderText: "Mètres"
         inputMethodHints: Qt.ImhPreferNumbers
         text: form.screen.distanceSwim
@@ -74,14 +74,14 @@ Flow {
     CoordinateField {
         objectName: "latitude_txt"
         width: form.half
-        caption: "Latitude :"
+        caption: "Latitude\u00A0:"
         text: form.screen.latitude
         onTextEdited: form.screen.choosePosition(text, form.screen.longitude)
     }
     CoordinateField {
         objectName: "longitude_txt"
         width: form.half
-        caption: "Longitude :"
+        caption: "Longitude\u00A0:"
         text: form.screen.longitude
         onTextEdited: form.screen.choosePosition(form.screen.latitude, text)
     }
@@ -93,7 +93,7 @@ Flow {
         leftPadding: 4
         verticalAlignment: Text.AlignVCenter
         text: form.screen.positionWarning
-              || "Vous n'êtes plus sur place ?\nIndiquez le lieu sur la carte."
+              || "Vous n’êtes plus sur place\u00A0?\nIndiquez le lieu sur la carte."
         color: form.screen.positionWarning ? Theme.highlight : Theme.textSecondary
         font.pixelSize: Theme.smallSize
     }
@@ -110,7 +110,7 @@ Flow {
 
     ReportChoice {
         width: form.width
-        caption: "Profondeur :"
+        caption: "Profondeur\u00A0:"
         options: [
             { name: "deux", text: "0 à 2 m", value: "shallow" },
             { name: "deuxDix", text: "2 à 10 m", value: "medium" },
@@ -121,7 +121,7 @@ Flow {
     }
     ReportChoice {
         width: form.width
-        caption: "Méthode :"
+        caption: "Méthode\u00A0:"
         options: [
             { name: "bouteille", text: "Plongée en bouteille", value: "scuba diving" },
             { name: "pmt", text: "Palmes, masque, tuba", value: "snorkelling" },

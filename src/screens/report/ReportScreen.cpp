@@ -18,7 +18,7 @@ ReportScreen::ReportScreen(const ScreenContext& context, ReportSender& sender,
 {
     connect(&m_picker, &PositionPicker::picked, this, &ReportScreen::choosePosition);
     connect(&m_picker, &PositionPicker::unreadable, this, [this] {
-        m_positionWarning = "La carte n'a pas donné de position valable.";
+        m_positionWarning = "La carte n’a pas donné de position valable.";
         emit changed();
     });
     sender.send_to_IRD();

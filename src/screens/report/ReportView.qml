@@ -24,7 +24,7 @@ Page {
             width: form.innerWidth
             enabled: view.screen.hasSite
             iconName: "science"
-            text: "Réseau d'observation de l'IRD"
+            text: "Réseau d’observation de l’IRD"
             detail: "Aidez les chercheurs à protéger le récif"
             leavesApp: true
             onClicked: view.screen.go_IRD()

@@ -10,7 +10,7 @@ DownloadNotice {
     textName: "watch_popUp"
     textFormat: Text.StyledText
     text: english ? "NEW : <br> All the tides on your wrist !"
-                  : "NOUVEAU : <br> Toutes les marées à votre poignet !"
+                  : "NOUVEAU\u00A0: <br> Toutes les marées à votre poignet\u00A0!"
     canDownload: notices.hasWatchPage
     downloadName: "dlWatch"
     cancelName: "cancelWatch"

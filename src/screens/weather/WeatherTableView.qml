@@ -89,7 +89,7 @@ Page {
         visible: view.screen.noInternetMessageShown
         iconName: "cloud_off"
         title: "Prévisions indisponibles"
-        text: "Nautelo n’a pas pu obtenir les prévisions : soit il n’y a pas de connexion, "
+        text: "Nautelo n’a pas pu obtenir les prévisions\u00A0: soit il n’y a pas de connexion, "
               + "soit le service météo est indisponible ou n’est pas configuré."
 
         Button {

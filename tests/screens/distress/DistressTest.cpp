@@ -12,8 +12,8 @@ constexpr GeoPoint offNoumea{-22.276, 166.45};
 constexpr auto smsText = "Je suis en danger. Voici ma position : Latitude = -22° 16' 33.6\"  "
                          "Longitude = 166° 27' 0\"  Appeler le 16 !";
 constexpr auto trying = "Envoi au relais en cours";
-constexpr auto received = "Le relais a reçu l'alerte";
-constexpr auto notReceived = "Le relais n'a pas reçu l'alerte";
+constexpr auto received = "Le relais a reçu l’alerte";
+constexpr auto notReceived = "Le relais n’a pas reçu l’alerte";
 
 struct Distress : AppTest {
     Distress() { serveDistressRelay(app.web); }
@@ -107,7 +107,7 @@ TEST_F(Distress, TheSmsOpensAtOnceAndThePanelOwnsUpWhenTheRelayFails)
         {deadOrigin, notReceived, "IOError error line 120."},
         {app.web.origin(), notReceived, "IOError error line 120."},
         {impostor.origin(), notReceived, "Security error line 120."},
-        {"", "Aucun relais n'est configuré", ""},
+        {"", "Aucun relais n’est configuré", ""},
     };
     for (const auto& [host, line, trace] : cases) {
         SCOPED_TRACE(host);

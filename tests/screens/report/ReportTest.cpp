@@ -168,7 +168,7 @@ TEST_F(Report, SaysSoWhenItCouldNotEvenBeStored)
     ASSERT_TRUE(app.storage().remove("stores") && app.storage().write("stores", "in the way"));
     send("7");
     ASSERT_TRUE(app.untilShown("send_later"));
-    EXPECT_THAT(app.textsIn("send_later"), HasSubstr("n'a pas pu être enregistré"));
+    EXPECT_THAT(app.textsIn("send_later"), HasSubstr("n’a pas pu être enregistré"));
 }
 
 TEST_F(Report, ALaterOneReplacesAllOfThePendingOneAfterAWarning)
