@@ -1,7 +1,5 @@
 #include "screens/Covering.h"
 
-#include <QQuickItem>
-
 #include <algorithm>
 
 namespace nautelo {
@@ -21,20 +19,20 @@ bool covers(const QQuickItem& item)
 
 } // namespace
 
-bool isCovered(const QQuickItem& item)
+bool Covering::isCovered(QQuickItem* item)
 {
-    const QQuickItem* parent = item.parentItem();
+    QQuickItem* parent = item ? item->parentItem() : nullptr;
     if (!parent)
         return false;
 
     bool comesLater = false;
     for (const QQuickItem* sibling : parent->childItems()) {
-        const bool above = sibling->z() == item.z() ? comesLater : sibling->z() > item.z();
+        const bool above = sibling->z() == item->z() ? comesLater : sibling->z() > item->z();
         if (above && covers(*sibling))
             return true;
-        comesLater = comesLater || sibling == &item;
+        comesLater = comesLater || sibling == item;
     }
-    return isCovered(*parent);
+    return isCovered(parent);
 }
 
 } // namespace nautelo

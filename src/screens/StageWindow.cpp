@@ -49,7 +49,7 @@ bool StageWindow::event(QEvent* event)
         return QQuickView::event(event);
 
     // A panel may have opened since the control took the keyboard.
-    if (activeFocusItem() && isCovered(*activeFocusItem()))
+    if (Covering::isCovered(activeFocusItem()))
         activeFocusItem()->setFocus(false);
 
     const auto& key = *static_cast<QKeyEvent*>(event);
@@ -68,7 +68,7 @@ void StageWindow::skipCoveredControls(bool forward)
 {
     QSet<QQuickItem*> passed;
     QQuickItem* control = activeFocusItem();
-    for (; control && isCovered(*control); control = control->nextItemInFocusChain(forward)) {
+    for (; Covering::isCovered(control); control = control->nextItemInFocusChain(forward)) {
         if (passed.contains(control))
             return;
         passed.insert(control);

@@ -15,6 +15,8 @@ MouseArea {
     property real listWidth
     property int alignment
     property font font
+    // As an Overlay does.
+    readonly property bool blocks: true
 
     // With the index of the picked entry, or -1 when there was no pick.
     signal closed(int index)

@@ -11,25 +11,13 @@ DragHandler {
     // -1 from right to left, +1 from left to right.
     signal swiped(int offsetX)
 
-    // A handler hears a press even through a panel or an open list that lies over its parent.
-    function isCovered(): bool {
-        for (let item = parent; item.parent; item = item.parent) {
-            for (let i = 0; i < item.parent.children.length; ++i) {
-                const other = item.parent.children[i];
-                if (other !== item && other.visible
-                        && (other instanceof DropDownList || (other as Overlay)?.blocks))
-                    return true;
-            }
-        }
-        return false;
-    }
-
     target: null
     dragThreshold: 24
     onTranslationChanged: if (active) travel = Qt.point(activeTranslation.x, activeTranslation.y)
     onActiveChanged: {
+        // A handler hears a press even through a panel or an open list that lies over its parent.
         if (!active && Math.abs(travel.x) >= Math.max(leastTravel, 2 * Math.abs(travel.y))
-                && !isCovered())
+                && !Covering.isCovered(parent))
             handler.swiped(travel.x > 0 ? 1 : -1);
         if (!active)
             travel = Qt.point(0, 0);
