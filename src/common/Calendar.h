@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace nautelo {
 
@@ -19,6 +21,10 @@ struct LocalTime {
 
 /// New Caledonia keeps this offset all year round.
 inline constexpr std::chrono::hours noumeaUtcOffset{11};
+
+/// In the order of `weekdayIndex`.
+inline constexpr std::array<std::string_view, 7> frenchDays{
+    "dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
 
 LocalTime localTime(Instant instant, std::chrono::seconds utcOffset);
 

@@ -12,8 +12,6 @@ namespace {
 using Weekdays = std::array<std::string_view, 7>;
 using Months = std::array<std::string_view, 12>;
 
-constexpr Weekdays frenchDays{"dimanche", "lundi",    "mardi", "mercredi",
-                              "jeudi",    "vendredi", "samedi"};
 constexpr Weekdays englishDays{"sunday",   "monday", "tuesday", "wednesday",
                                "thursday", "friday", "saturday"};
 constexpr Months frenchMonths{"jan",  "fevr", "mars", "avril", "mai", "juin",

@@ -6,14 +6,13 @@ namespace nautelo {
 
 std::string dayName(Date date)
 {
-    return lowerCase(dayHeading(date));
+    return std::string(frenchDays.at(weekdayIndex(date)));
 }
 
 std::string dayHeading(Date date)
 {
-    constexpr const char* days[] = {"Dimanche", "Lundi",    "Mardi", "Mercredi",
-                                    "Jeudi",    "Vendredi", "Samedi"};
-    return days[weekdayIndex(date)];
+    const std::string name = dayName(date);
+    return upperCase(name.substr(0, 1)) + name.substr(1);
 }
 
 } // namespace nautelo
