@@ -50,6 +50,17 @@ bool isCut(const QQuickItem& text)
            || box.right() > text.window()->width() + 1;
 }
 
+bool loadsAnImage(QQuickItem& root)
+{
+    constexpr int loading = 2; // Image.Loading
+    bool found = false;
+    forEachItem(root, [&](const QQuickItem& item) {
+        found =
+            found || (item.inherits("QQuickImage") && item.property("status").toInt() == loading);
+    });
+    return found;
+}
+
 void scrollIntoView(QQuickItem& control)
 {
     for (QQuickItem* area = control.parentItem(); area; area = area->parentItem()) {
@@ -349,6 +360,7 @@ std::vector<std::string> AppDriver::cutTexts() const
 
 void AppDriver::picture(const std::string& name)
 {
+    until([&] { return !loadsAnImage(*window().contentItem()); });
     // Until two looks agree, so that a transition is over; a spinner never rests.
     QImage image = window().grabWindow();
     for (int look = 0; look < 20; ++look) {
