@@ -14,7 +14,7 @@
 namespace nautelo {
 
 /// The tide board and the panels around it. This class only joins them and keeps the clock.
-class HomeScreen : public Screen {
+class HomeScreen : public nautelo::Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")

@@ -7,7 +7,7 @@ namespace nautelo {
 
 /// Plays the intro, then asks for the language on a first run, or goes home once the start-up
 /// probe has answered.
-class SplashScreen : public Screen {
+class SplashScreen : public nautelo::Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")

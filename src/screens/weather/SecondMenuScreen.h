@@ -5,7 +5,7 @@
 namespace nautelo {
 
 /// The second menu, which credits the app's sources and returns to the screen that opened it.
-class SecondMenuScreen : public Screen {
+class SecondMenuScreen : public nautelo::Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")

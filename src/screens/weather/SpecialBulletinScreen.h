@@ -7,7 +7,7 @@
 namespace nautelo {
 
 /// The special marine bulletin that home has fetched.
-class SpecialBulletinScreen : public Screen {
+class SpecialBulletinScreen : public nautelo::Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")

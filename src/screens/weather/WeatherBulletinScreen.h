@@ -11,7 +11,7 @@
 namespace nautelo {
 
 /// The text weather bulletin: a main page of day boxes and pictures, and a view for each box.
-class WeatherBulletinScreen : public Screen {
+class WeatherBulletinScreen : public nautelo::Screen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")
