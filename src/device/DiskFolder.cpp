@@ -54,6 +54,17 @@ Result<std::string> DiskFolder::read(std::string_view path) const
     return outcome(false, "read", path).error();
 }
 
+void DiskFolder::peruse(std::string_view path,
+                        const std::function<void(std::string_view)>& reader) const
+{
+    QFile file(locate(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const auto size = file.size();
+    if (const uchar* bytes = file.map(0, size))
+        reader({reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)});
+}
+
 std::optional<FileInfo> DiskFolder::info(std::string_view path) const
 {
     const QFileInfo file(locate(path));

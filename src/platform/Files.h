@@ -5,6 +5,7 @@
 #include "common/Url.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
     virtual ~Folder() = default;
 
     virtual Result<std::string> read(std::string_view path) const = 0;
+    /// Shows a large file to `reader` without copying it. The bytes last only for that call, which
+    /// is not made when the file cannot be read.
+    virtual void peruse(std::string_view path,
+                        const std::function<void(std::string_view)>& reader) const = 0;
     /// Unset when nothing is there.
     virtual std::optional<FileInfo> info(std::string_view path) const = 0;
     /// What a folder holds, by name; nothing when it is missing.

@@ -42,7 +42,6 @@ const DayRow* DayTable::find(std::string_view date, std::string_view city) const
 
 Result<DayTable> parseDayTable(std::string text)
 {
-    // In place, and with each text inside its element, since the tide table has some 7 MB.
     constexpr auto options =
         pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata;
     pugi::xml_document document;
@@ -57,6 +56,29 @@ Result<DayTable> parseDayTable(std::string text)
             table.rows.push_back(readRow(row));
     }
     return table;
+}
+
+std::string excerptFor(std::string_view table, std::string_view date)
+{
+    constexpr auto npos = std::string_view::npos;
+    constexpr std::string_view opening = "<row";
+    constexpr std::string_view closing = "</row>";
+    const auto first = table.find(opening);
+    const auto last = table.rfind(closing);
+    if (last == npos || first > last)
+        return std::string(table);
+
+    std::string excerpt(table.substr(0, first));
+    auto rows = table.substr(first, last + closing.size() - first);
+    for (auto at = rows.find(date); at != npos && !rows.empty(); at = rows.find(date)) {
+        const auto start = rows.rfind(opening, at);
+        const auto end =
+            std::min(rows.find(closing, at), rows.size() - closing.size()) + closing.size();
+        if (start != npos)
+            excerpt += rows.substr(start, end - start);
+        rows.remove_prefix(end);
+    }
+    return excerpt.append(table.substr(last + closing.size()));
 }
 
 } // namespace nautelo

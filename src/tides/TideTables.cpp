@@ -3,16 +3,6 @@
 #include "tides/TideState.h"
 
 namespace nautelo {
-namespace {
-
-std::optional<DayTable> readTable(const Folder& folder, std::string_view path)
-{
-    auto text = folder.read(path);
-    auto table = text ? parseDayTable(std::move(*text)) : text.error();
-    return table ? std::optional(std::move(*table)) : std::nullopt;
-}
-
-} // namespace
 
 TideTables::TideTables(const Folder& package, const Folder& storage)
     : m_package(package)
@@ -31,21 +21,25 @@ Result<DayTides> TideTables::computedTides(std::string_view port, Date day) cons
 
 const DayTable& TideTables::sunTable()
 {
-    if (!m_sunTable)
-        m_sunTable = readTable(m_package, "assets/soleil.xml").value_or(DayTable());
+    if (!m_sunTable) {
+        auto text = m_package.read("assets/soleil.xml");
+        auto table = text ? parseDayTable(std::move(*text)) : text.error();
+        m_sunTable = table ? std::move(*table) : DayTable();
+    }
     return *m_sunTable;
 }
 
-const DayTable& TideTables::tideTimes()
+DayTable TideTables::tideTimes(std::string_view date) const
 {
-    const auto storedFile = m_storage.info(storedTideTimesFile);
-    if (!m_tideTimes || storedFile != m_storedFile) {
-        m_storedFile = storedFile;
-        m_tideTimes = readTable(m_storage, storedTideTimesFile);
-        if (!m_tideTimes)
-            m_tideTimes = readTable(m_package, "assets/horaires3.xml").value_or(DayTable());
-    }
-    return *m_tideTimes;
+    const auto readDay = [date](const Folder& folder, std::string_view path) {
+        std::string excerpt;
+        folder.peruse(path, [&](std::string_view table) { excerpt = excerptFor(table, date); });
+        return parseDayTable(std::move(excerpt));
+    };
+    auto table = readDay(m_storage, storedTideTimesFile);
+    if (!table)
+        table = readDay(m_package, "assets/horaires3.xml");
+    return table ? std::move(*table) : DayTable();
 }
 
 } // namespace nautelo

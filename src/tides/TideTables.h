@@ -9,8 +9,7 @@ namespace nautelo {
 /// The downloaded tide-times table's place in the app's storage.
 inline constexpr std::string_view storedTideTimesFile = "horaires3.xml";
 
-/// The board's three sources on the device. A large table is read when it is first needed, and
-/// kept while its file is unchanged.
+/// The board's three sources on the device. Each is read only when a port needs it.
 class TideTables {
 public:
     TideTables(const Folder& package, const Folder& storage);
@@ -21,16 +20,13 @@ public:
     /// Empty when it cannot be read.
     const DayTable& sunTable();
 
-    /// The stored copy, or else the packaged one. Empty when neither can be read.
-    const DayTable& tideTimes();
+    /// One day of the stored copy, or else of the packaged one. Empty when neither can be read.
+    DayTable tideTimes(std::string_view date) const;
 
 private:
     const Folder& m_package;
     const Folder& m_storage;
     std::optional<DayTable> m_sunTable;
-    std::optional<DayTable> m_tideTimes;
-    /// The stored copy as it was when `m_tideTimes` was read.
-    std::optional<FileInfo> m_storedFile;
 };
 
 } // namespace nautelo

@@ -1,4 +1,5 @@
 #include "common/Numbers.h"
+#include "common/Text.h"
 #include "device/Device.h"
 #include "support/Harness.h"
 #include "tides/DayText.h"
@@ -63,7 +64,7 @@ TEST_F(Tables, SunAndMoonAgreeWithAnIndependentEphemeris)
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.date);
-        const DayTable& table = *expected.city ? tables.tideTimes() : tables.sunTable();
+        const DayTable table = *expected.city ? tables.tideTimes(expected.date) : tables.sunTable();
         const DayRow* row = table.find(expected.date, expected.city);
         ASSERT_TRUE(row && row->moon);
         EXPECT_NEAR(secondsOf(row->lever), secondsOf(expected.sunrise), 40);
@@ -78,15 +79,16 @@ TEST_F(Tables, TheStoredCopyServesOnlyWhileItIsWhole)
     const std::string stored = R"(<data-set version="5">
         <row><date>05/05/2025</date><city>Poum</city><haute>01h00</haute></row>
         <row><date>05/05/2025</date><city>Poum</city><haute>02h00</haute></row></data-set>)";
-    EXPECT_EQ(tables.tideTimes().version, "4.5");
+    EXPECT_EQ(tables.tideTimes("05/05/2025").version, "4.5");
 
     folder.write("horaires3.xml", stored);
-    EXPECT_EQ(tables.tideTimes().find("05/05/2025", "Poum")->haute.time, "02h00");
-    EXPECT_EQ(tables.tideTimes().find("05/05/2025", "Kone"), nullptr);
+    EXPECT_EQ(tables.tideTimes("05/05/2025").find("05/05/2025", "Poum")->haute.time, "02h00");
+    EXPECT_EQ(tables.tideTimes("05/05/2025").find("05/05/2025", "Kone"), nullptr);
 
-    for (const auto& damaged : {stored.substr(0, 120), std::string("<html/>"), std::string()}) {
+    for (const auto& damaged : {stored.substr(0, 120), replaceAll(stored, "02h00</haute>", "02h0"),
+                                std::string("<html/>"), std::string()}) {
         folder.write("horaires3.xml", damaged);
-        EXPECT_EQ(tables.tideTimes().version, "4.5") << damaged;
+        EXPECT_EQ(tables.tideTimes("05/05/2025").version, "4.5") << damaged;
     }
 }
 

@@ -122,7 +122,8 @@ void TideBoard::showTableRow(const std::string& dateText)
 {
     clear();
     m_datePrompt = qt(dateText);
-    const auto* row = m_tables.tideTimes().find(dateText, m_context.settings.text(key::theCity));
+    const DayTable table = m_tables.tideTimes(dateText);
+    const auto* row = table.find(dateText, m_context.settings.text(key::theCity));
     if (row) {
         m_firstHigh = tableRow(row->haute);
         m_secondHigh = tableRow(row->haute2);
