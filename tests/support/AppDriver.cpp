@@ -185,7 +185,11 @@ void AppDriver::tap(const std::string& name)
 {
     if (!untilShown(name))
         throw std::runtime_error(name + " does not show");
-    QQuickItem& control = item(name);
+    tap(item(name));
+}
+
+void AppDriver::tap(QQuickItem& control)
+{
     scrollIntoView(control);
     const QPoint middle = control.mapToScene(control.boundingRect().center()).toPoint();
     tapAt(middle.x(), middle.y());
@@ -200,6 +204,11 @@ void AppDriver::tapAt(int x, int y)
 void AppDriver::type(const std::string& name, const std::string& text)
 {
     tap(name);
+    type(text);
+}
+
+void AppDriver::type(const std::string& text)
+{
     QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&window(), Qt::Key_Delete);
     for (const QChar character : qt(text))

@@ -63,10 +63,13 @@ public:
 
     /// Scrolls the control into view and clicks in its middle, on whatever is on top there.
     void tap(const std::string& name);
+    void tap(QQuickItem& control);
     /// Clicks at a point of the stage.
     void tapAt(int x, int y);
     /// Replaces the text of a field by typing.
     void type(const std::string& name, const std::string& text);
+    /// The same for the field that has the focus.
+    void type(const std::string& text);
     void pick(const std::string& dropDown, const std::string& entry);
     void swipe(Swipe direction);
     void drag(int fromX, int fromY, int toX, int toY);
