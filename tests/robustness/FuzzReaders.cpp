@@ -37,6 +37,7 @@ void readTables(std::string_view text)
         for (const DayRow& row : table->rows)
             parseDayText(row.date);
     }
+    excerptFor(text, keyDate(today));
     std::ignore = announcedTableVersion(text);
     std::ignore = tableVersion(text);
     std::ignore = storedTableForm(text);
