@@ -12,8 +12,11 @@ using Form = ConfigKey::Form;
 
 constexpr std::size_t longestValue = 2000;
 
-constexpr Form host{R"((https?://)?([\w.-]+|\[[0-9a-fA-F:]+\])(:\d{1,5})?(/[\w.~%/-]*)?)",
-                    "a host such as example.org or https://example.org:8443"};
+constexpr Form host{
+    R"((https?://)?([\w.-]+|\[[0-9a-fA-F:]+\]))"
+    R"((:(\d{1,4}|[1-5]\d{4}|6[0-4]\d{3}|65[0-4]\d\d|655[0-2]\d|6553[0-5]))?)" // To 65535
+    R"((/[\w.~%/-]*)?)",
+    "a host such as example.org or https://example.org:8443"};
 constexpr Form webPage{R"(https?://[^\s/]+\S*)", "an http or https address"};
 constexpr Form link{R"([a-zA-Z][a-zA-Z0-9+.-]*://\S+)", "an address with its scheme"};
 constexpr Form word{R"([\w.-]+)", "letters, digits, dots, dashes and underscores"};

@@ -44,6 +44,7 @@ TEST(ConfigFile, AFaultNamesItsKeyAndNeverItsValue)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"[hosts]\nmakr = example.org", "unknown key hosts/makr"},
+        {"[hosts]\nwind = secret:65536", "hosts/wind must be"},
         {"[hosts]\nmaker = ftp://secret", "hosts/maker must be"},
         {"[keys]\nobservations = secret", "keys/observations must be"},
         {"[pages]\nprobe = secret.org", "pages/probe must be"},
