@@ -125,7 +125,8 @@ Url Endpoints::marineWeather(std::string_view point) const
 {
     if (m_config.marineWeatherKey.empty())
         return {};
-    return address(http, m_config.marineWeatherHost,
+    // The key goes in the query, so it travels encrypted unless the host says otherwise.
+    return address(https, m_config.marineWeatherHost,
                    "/premium/v1/marine.ashx?key=" + m_config.marineWeatherKey
                        + "&q=" + std::string(point) + "&format=xml");
 }

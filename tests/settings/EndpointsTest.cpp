@@ -12,6 +12,9 @@ TEST(Endpoints, ABareHostTakesEachRequestsSchemeAndAWrittenSchemeHolds)
     const Endpoints bare({.makerHost = "example.org"}, site);
     EXPECT_EQ(bare.specialBulletin(), "http://example.org/bms.txt");
     EXPECT_EQ(bare.mapPage(), "https://example.org/maps/onlineMaps.html");
+    const Endpoints weather({.marineWeatherHost = "example.org", .marineWeatherKey = "k"}, site);
+    EXPECT_EQ(weather.marineWeather("p"),
+              "https://example.org/premium/v1/marine.ashx?key=k&q=p&format=xml");
 
     const Endpoints written({.makerHost = "http://example.org:8080/"}, site);
     EXPECT_EQ(written.mapPage(), "http://example.org:8080/maps/onlineMaps.html");
