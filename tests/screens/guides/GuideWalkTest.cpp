@@ -13,7 +13,8 @@ namespace {
 using Moves = std::map<std::string, std::map<std::string, std::string>>;
 
 struct GuideWalk : GuideTest {
-    /// Taps every control of every page that can be reached, and tells where each one led.
+    /// Taps every control of every page that can be reached, and tells where each one led. The Back
+    /// key leaves every page for home.
     Moves walk(ScreenId screen)
     {
         open(screen);
@@ -34,6 +35,9 @@ struct GuideWalk : GuideTest {
                 ways[to].push_back(name);
                 waiting.push_back(to);
             }
+            enterAgain(screen, way);
+            app.pressBack();
+            EXPECT_EQ(app.screen(), ScreenId::Home);
         }
         return moves;
     }
