@@ -47,6 +47,8 @@ TEST(Harmonic, RoundsDownAndCountsTrueDays)
          {std::pair{457.9, 0.45}, {999.99, 0.99}, {1000, 1}, {5, 0}, {-0.5, -0.01}})
         EXPECT_EQ(convhauteur(millimetres), metres);
 
+    EXPECT_EQ(dayNumber(makeDate(1980, 1, 1)), 0);
+    EXPECT_EQ(dayNumber(makeDate(1980, 3, 1)), 60);
     EXPECT_EQ(dayNumber(makeDate(2024, 12, 30)), 16435);
     EXPECT_EQ(dayNumber(makeDate(2100, 3, 1)) - dayNumber(makeDate(2100, 2, 28)), 1);
 }

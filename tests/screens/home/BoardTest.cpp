@@ -166,6 +166,8 @@ TEST_F(Board, AnyDayComesFromTheMonthPicker)
     app.pick("memberCombo", "Noumea");
     app.tap("showCal");
     app.tap("lM_mc");
+    EXPECT_EQ(app.property("calendar/1", "place"), "6") << "a Sunday";
+    EXPECT_EQ(app.property("calendar/2", "place"), "7");
     app.tap("calendar/30");
     EXPECT_EQ(app.text("memberComboDate"), "30/12/2024");
     EXPECT_EQ(app.text("todayHaute_txt"), "08:09");
