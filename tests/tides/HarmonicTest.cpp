@@ -98,6 +98,8 @@ TEST(TideRun, AlternatesAcrossEveryMidnightAndNeitherDropsNorRepeatsATide)
                     ASSERT_NE(tide.kind, last->kind);
                     ASSERT_GT(tide.point.time - last->point.time, 1h);
                     ASSERT_LT(tide.point.time - last->point.time, 11h);
+                    const double rise = tide.point.metres - last->point.metres;
+                    ASSERT_GE(tide.kind == Extreme::Kind::High ? rise : -rise, 0);
                 }
                 last = tide;
             }
