@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -83,9 +84,12 @@ int main(int argc, char** argv)
                   options->dataFolder);
 
     DocumentClass app(device.platform(), options->config);
-    if (options->fullScreen)
+    if (options->fullScreen) {
+        // Without a window manager to grant the request, the window covers the screen itself.
+        app.window().setGeometry(app.window().screen()->geometry());
         app.window().showFullScreen();
-    else
+    } else {
         app.window().show(); // Which is full screen on a phone.
+    }
     return QGuiApplication::exec();
 }
