@@ -66,7 +66,9 @@ Status extract(zip_t* zip, const Entry& entry, const QString& path,
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> packed(
         zip_fopen_index(zip, entry.index, 0), zip_fclose);
     QFile file(path);
-    if (!packed || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!packed
+        || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered,
+                      QFile::ReadOwner | QFile::WriteOwner))
         return Error{"cannot unpack an entry"};
 
     std::array<char, 1 << 16> block;

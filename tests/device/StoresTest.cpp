@@ -1,11 +1,19 @@
 #include "device/DiskFolder.h"
 #include "device/JsonStores.h"
 #include "support/AppDriver.h"
+#include "support/services/MapServer.h"
 
 #include <filesystem>
 
 namespace nautelo::test {
 namespace {
+
+bool ownerOnly(const std::string& path)
+{
+    using std::filesystem::perms;
+    const auto granted = std::filesystem::status(path).permissions();
+    return (granted & (perms::group_all | perms::others_all)) == perms::none;
+}
 
 struct StoresTest : testing::Test {
     TemporaryFolder folder;
@@ -32,11 +40,24 @@ TEST_F(StoresTest, ValuesKeepTheirKindFromRunToRunInAPrivateFile)
     EXPECT_EQ(store.get(key::user_name), "Noé \"N\"");
     EXPECT_EQ(store.get(places), points);
 
-    using std::filesystem::perms;
-    for (const char* path : {"/stores", "/stores/test.json"}) {
-        const auto granted = std::filesystem::status(folder.path() + path).permissions();
-        EXPECT_EQ(granted & (perms::group_all | perms::others_all), perms::none) << path;
-    }
+    for (const char* path : {"/stores", "/stores/test.json"})
+        EXPECT_TRUE(ownerOnly(folder.path() + path)) << path;
+}
+
+TEST(Files, WhatTheAppWritesOrUnpacksIsForItsOwnerOnly)
+{
+    AppDriver app;
+    ASSERT_TRUE(app.storage().write("maps/set.zip", zipArchive({{"9/001/0.png", "tile"}})));
+    ASSERT_TRUE(app.storage().write("empty", ""));
+    std::optional<Status> unzipped;
+    const auto job = app.platform().backgroundFiles.unzip(
+        "maps/set.zip", "tiles", {}, [&](const Status& status) { unzipped = status; });
+    ASSERT_TRUE(app.until([&] { return unzipped.has_value(); }));
+    ASSERT_TRUE(*unzipped);
+
+    for (const char* path :
+         {"/maps", "/maps/set.zip", "/empty", "/tiles/9/001", "/tiles/9/001/0.png"})
+        EXPECT_TRUE(ownerOnly(app.dataFolder.path() + path)) << path;
 }
 
 TEST_F(StoresTest, ADamagedFileIsSetAsideAndNeverOverwritten)
