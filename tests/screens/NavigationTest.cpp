@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 namespace nautelo::test {
 namespace {
@@ -19,7 +20,13 @@ TEST_F(Navigation, EveryScreenOpensAndBackLeadsHomeFromAllButTheMap)
         app.goTo(screen);
         EXPECT_EQ(app.screen(), screen);
         EXPECT_THAT(app.cutTexts(), testing::IsEmpty()) << "on screen " << number;
-        app.pressBack();
+        // A desktop's keyboard has Escape where a phone has its back key.
+        if (number % 2 == 0) {
+            QTest::keyClick(&app.window(), Qt::Key_Escape);
+            app.wait({});
+        } else {
+            app.pressBack();
+        }
         EXPECT_EQ(app.screen(), ScreenId::Home) << "from screen " << number;
     }
 }
