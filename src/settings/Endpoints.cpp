@@ -87,7 +87,9 @@ Url Endpoints::tileArchive(std::string_view name) const
 
 Url Endpoints::mapSignIn(std::string_view query) const
 {
-    return maker(http, "/maps/php/signIn.php?" + std::string(query));
+    // The user's position, which only the maker's own server may read. The packaged site has no
+    // server to take it.
+    return address(https, m_config.makerHost, "/maps/php/signIn.php?" + std::string(query));
 }
 
 Url Endpoints::positionPicker(std::string_view query) const
