@@ -130,6 +130,37 @@ TEST_F(MapEntry, CancellingOrLeavingStopsAnInstall)
     EXPECT_FALSE(app.storage().exists("www/tileData") || heldTileSet(app.settings()));
 }
 
+TEST_F(MapEntry, AnInstallCancelledWhileFetchingOrUnpackingLeavesTheNextOneWhole)
+{
+    std::vector<ZipEntry> tiles;
+    for (int tile = 0; tile < 3000; ++tile)
+        tiles.push_back({"8/0/" + std::to_string(tile) + ".png", std::string(10'000, 'x')});
+    app.web.serve("/maps/tileData/8_001.zip", zipArchive(tiles));
+    const auto cancelled = [&] {
+        app.tap("alertPanel/button");
+        EXPECT_FALSE(app.shows("alertPanel"));
+        letEventsPass();
+        EXPECT_FALSE(app.storage().exists("www/tileData/8") || heldTileSet(app.settings()));
+    };
+
+    app.web.hold("/maps/tileData/9_001.zip");
+    startInstall("small");
+    ASSERT_TRUE(app.untilText("progressFiles", "[ 1 sur 2 ]"));
+    cancelled();
+    app.web.release("/maps/tileData/9_001.zip");
+
+    app.tap("sizeMap/small");
+    passThePause();
+    ASSERT_TRUE(app.until([&] { return app.storage().exists("www/tileData2/8/0/0.png"); }));
+    cancelled();
+
+    app.tap("sizeMap/small");
+    passThePause();
+    ASSERT_TRUE(app.untilText("alertPanel/button", "OK"));
+    EXPECT_EQ(app.storage().list("www/tileData/8/0").size(), tiles.size());
+    EXPECT_TRUE(app.storage().exists("www/tileData/9") && heldTileSet(app.settings()));
+}
+
 TEST_F(MapEntry, AFailedInstallSaysSoAndCanBeTriedAgain)
 {
     app.web.fail(tileArchivesPath, 404);
