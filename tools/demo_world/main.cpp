@@ -73,8 +73,10 @@ std::string outings()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: demo_world FOLDER\n";
+    // Offline, the probe page fails, so the app finds no network although every service is up.
+    const bool offline = argc == 3 && std::string_view(argv[1]) == "--offline";
+    if (argc != 2 && !offline) {
+        std::cerr << "usage: demo_world [--offline] FOLDER\n";
         return EXIT_FAILURE;
     }
     qputenv("TZ", "<+11>-11"); // The app, too, then lives on Nouméa time.
@@ -83,13 +85,16 @@ int main(int argc, char** argv)
     std::cout << warning << std::flush;
 
     SystemClock clock;
-    DiskFolder folder(QCoreApplication::arguments().at(1));
+    const QString folderName = QCoreApplication::arguments().constLast();
+    DiskFolder folder(folderName);
     LoopbackServer server;
     Config config = loopbackConfig(server);
     config.nmeaSource = folder.locate("track.nmea").toStdString();
     serveEverything(server, config, DiskFolder(packageFolder()), clock.local());
+    if (offline)
+        server.fail(probePath, 503);
     if (!folder.write("track.nmea", outings()) || !folder.write("demo.ini", iniText(config))) {
-        std::cerr << "cannot write to " << argv[1] << '\n';
+        std::cerr << "cannot write to " << folderName.toStdString() << '\n';
         return EXIT_FAILURE;
     }
 
