@@ -30,26 +30,10 @@ Item {
         visible: view.screen.progress === 1 && !view.screen.choosingLanguage
     }
 
-    Dialog {
-        objectName: "language"
+    // Made only when it is asked, so that the first frame waits for none of its controls.
+    LazyOverlay {
         visible: view.screen.choosingLanguage
-        dims: false
-        title: "Choisissez votre langue"
-        text: "Choose your language"
-
-        Button {
-            objectName: "fr_btn"
-            width: parent.width
-            look: Button.Primary
-            text: "Français"
-            onClicked: view.screen.inFrench()
-        }
-        Button {
-            objectName: "en_btn"
-            width: parent.width
-            look: Button.Primary
-            text: "English"
-            onClicked: view.screen.inEnglish()
-        }
+        file: Qt.resolvedUrl("LanguageDialog.qml")
+        given: ({ screen: view.screen })
     }
 }
