@@ -5,6 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 struct WeatherBulletin : WeatherTest {
     void openAt(LocalTime now)
@@ -105,6 +106,32 @@ TEST_F(WeatherBulletin, AFailedBulletinOrPictureLeavesTheRestInPlace)
     app.picture("bulletin-failed");
     app.pressBack();
     EXPECT_EQ(app.screen(), ScreenId::Home);
+}
+
+TEST_F(WeatherBulletin, ParagraphsOfTheBulletinStayParagraphs)
+{
+    app.launchToHome();
+    setTime({makeDate(2025, 1, 3), 7h});
+    app.web.serve("/meteo.txt",
+                  "Bulletin marine lagon\r\n\r\nCe matin\u00A0:\r\n\r\nAlizé d’est-sud-est 15 à 20 "
+                  "noeuds, rafales à 25 près des passes de la côte Est.\r\n\r\n\r\nMer agitée "
+                  "dans le lagon sud, houle de sud 2 m hors du lagon.\r\n \r\nBeau temps.\r\n\r\n"
+                  "Cet après-midi\u202F:\r\n\r\nAlizé fraîchissant 20 noeuds.\r\n\r\n"
+                  "Samedi,\r\n\r\nalizé 15 noeuds. Dimanche matin, mollissant.\r\n\r\n"
+                  "Dimanche, vent faible.\r\n");
+    app.goTo(ScreenId::WeatherBulletin);
+    app.tap("box1_day");
+    ASSERT_TRUE(app.untilText("aprem_txt", "fraîchissant"));
+    EXPECT_THAT(app.text("matin_txt"), HasSubstr("Ce matin :</u></font> Alizé"));
+    EXPECT_THAT(app.text("matin_txt"), HasSubstr("côte Est.<br><br>Mer agitée"));
+    for (const char* field : {"matin_txt", "aprem_txt"}) {
+        EXPECT_THAT(app.text(field), Not(HasSubstr(",,")));
+        EXPECT_THAT(app.text(field), Not(testing::EndsWith(",")));
+    }
+    app.picture("bulletin-paragraphs");
+    app.tap("recul");
+    app.tap("box2_day");
+    EXPECT_THAT(app.text("demain_matin_txt"), HasSubstr("Dimanche matin, mollissant."));
 }
 
 using SecondMenu = AppTest;
