@@ -137,7 +137,8 @@ void TideBoard::showTableRow(const std::string& dateText)
 void TideBoard::showComputedTides(const DayTides& tides, Date day)
 {
     const LocalTime now = m_context.platform.clock.local();
-    const TideState state = day > now.date ? TideState() : tideState(inTimeOrder(tides), now.time);
+    // The clock tells what the water does today only: another day's water did or will do otherwise.
+    const TideState state = day == now.date ? tideState(inTimeOrder(tides), now.time) : TideState();
     m_firstHigh = computedRow(tides.haute1, state);
     m_secondHigh = computedRow(tides.haute2, state);
     m_firstLow = computedRow(tides.basse1, state);

@@ -63,6 +63,19 @@ TEST_F(Board, ALaterDayHasNoStateLineAndACityChangeReturnsToToday)
     EXPECT_EQ(tides(), "07:02 1.31m, 17:35 1.41m, 00:04 0.26m, 12:06 0.91m, ");
 }
 
+TEST_F(Board, AnEarlierDayHasNoStateLineEither)
+{
+    app.clock.set(makeDate(2024, 12, 31), 8h);
+    app.launchToHome();
+    app.tap("showCal");
+    app.tap("calendar/30");
+    EXPECT_EQ(app.text("todayHaute_txt"), "08:09");
+    EXPECT_EQ(app.text("txtTitre"), "");
+    EXPECT_EQ(app.settings().text(key::tideStatus), "");
+    EXPECT_EQ(app.property("todayHaute_txt", "color"), "#ffffff");
+    app.picture("home-earlier-day");
+}
+
 TEST_F(Board, ATideAfterMidnightIsTheNextDays)
 {
     app.settings().set(key::cityByDefault, "Hienghene");
