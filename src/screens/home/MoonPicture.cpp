@@ -17,6 +17,16 @@ void MoonPicture::paint(QPainter* painter)
     // On a unit circle, mirrored so that the lit side is always on the right.
     const double radius = std::min(width(), height()) / 2 - 1;
     painter->translate(boundingRect().center());
+    if (!m_known) {
+        QColor faint = m_lightColor;
+        faint.setAlphaF(0.7F);
+        QPen ring(faint, 2);
+        ring.setDashPattern({3, 2.5});
+        painter->setPen(ring);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse({0, 0}, radius - 1, radius - 1);
+        return;
+    }
     painter->scale(m_offset < 0 ? -radius : radius, radius);
 
     const QRectF disc(-1, -1, 2, 2);

@@ -13,6 +13,8 @@ class MoonPicture : public QQuickPaintedItem {
     QML_ELEMENT
     /// The lit disc's place, as `GenerateMoonPhase` gives it.
     Q_PROPERTY(double offset MEMBER m_offset NOTIFY changed)
+    /// False when the day's moon is not known: a dashed ring stands in for it, unlike any phase.
+    Q_PROPERTY(bool known MEMBER m_known NOTIFY changed)
     Q_PROPERTY(QColor lightColor MEMBER m_lightColor NOTIFY changed)
     Q_PROPERTY(QColor darkColor MEMBER m_darkColor NOTIFY changed)
 
@@ -26,6 +28,7 @@ signals:
 
 private:
     double m_offset = moonPictureSize;
+    bool m_known = true;
     QColor m_lightColor;
     QColor m_darkColor;
 };

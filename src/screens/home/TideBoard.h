@@ -42,6 +42,8 @@ class TideBoard : public QObject {
     Q_PROPERTY(QString sunset MEMBER m_sunset NOTIFY changed)
     Q_PROPERTY(QString moonPercentage READ moonPercentage NOTIFY changed)
     Q_PROPERTY(double moonOffset READ moonOffset NOTIFY changed)
+    /// False for a day that the sun table lacks.
+    Q_PROPERTY(bool moonKnown READ moonKnown NOTIFY changed)
     Q_PROPERTY(bool roughTimes MEMBER m_roughTimes NOTIFY changed)
 
 public:
@@ -61,6 +63,7 @@ public:
 
     QString moonPercentage() const;
     double moonOffset() const;
+    bool moonKnown() const { return m_moon.has_value(); }
 
 signals:
     void changed();

@@ -92,14 +92,26 @@ Item {
             onClicked: view.moonViewer.openMoonCalendar()
 
             MoonPicture {
+                id: moon
                 objectName: "iMoon"
                 x: Theme.gap
                 y: Theme.gap
                 width: 64
                 height: 64
                 offset: view.board.moonOffset
+                known: view.board.moonKnown
                 lightColor: Theme.moonlight
                 darkColor: Theme.night
+            }
+            Label {
+                objectName: "unknownMoon"
+                anchors.centerIn: moon
+                visible: !moon.known
+                text: "?"
+                color: Theme.textSecondary
+                font.pixelSize: Theme.titleSize
+                font.weight: Font.DemiBold
+                Accessible.description: view.english ? "Moon phase unknown" : "Phase de la lune inconnue"
             }
             Label {
                 objectName: "percentage_txt"

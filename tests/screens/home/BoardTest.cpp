@@ -76,6 +76,19 @@ TEST_F(Board, AnEarlierDayHasNoStateLineEither)
     app.picture("home-earlier-day");
 }
 
+TEST_F(Board, ADayThatTheSunTableLacksHasAMoonOfNoPhase)
+{
+    app.launchToHome();
+    EXPECT_EQ(sky(), "- - -") << "the sun table starts in 2025";
+    EXPECT_EQ(app.property("iMoon", "known"), "false");
+    EXPECT_TRUE(app.shows("unknownMoon"));
+    app.picture("home-unknown-moon");
+
+    app.pick("memberComboDate", "mercredi 01 jan 2025");
+    EXPECT_EQ(app.property("iMoon", "known"), "true");
+    EXPECT_FALSE(app.shows("unknownMoon"));
+}
+
 TEST_F(Board, ATideAfterMidnightIsTheNextDays)
 {
     app.settings().set(key::cityByDefault, "Hienghene");
