@@ -44,13 +44,13 @@ std::string windCell(const HourlyForecast& hourly)
 WeatherLineTexts weatherLineTexts(const HourlyForecast& hourly, Language language)
 {
     const bool english = language == Language::English;
-    const std::string wind = (english ? "Wind : " : "Vent : ") + hourly.winddir16Point + ' '
-                             + knots(hourly) + (english ? " knot" : " noeuds");
-    const std::string swell = (english ? "Swell : " : "Houle : ") + hourly.swellHeight_m + " m"
-                              + (english ? " at " : " à ") + hourly.swellPeriod_secs + " sec - "
-                              + hourly.swellDir16Point;
-    return {.air = hourly.tempC + " C°",
-            .water = hourly.waterTemp_C + "°",
+    const std::string wind = (english ? "Wind : " : "Vent : ") + cell(hourly.winddir16Point) + ' '
+                             + cell(knots(hourly)) + (english ? " knot" : " noeuds");
+    const std::string swell = (english ? "Swell : " : "Houle : ") + cell(hourly.swellHeight_m)
+                              + " m" + (english ? " at " : " à ") + cell(hourly.swellPeriod_secs)
+                              + " sec - " + cell(hourly.swellDir16Point);
+    return {.air = cell(hourly.tempC, " C°"),
+            .water = cell(hourly.waterTemp_C, "°"),
             .windAndSwell = wind + '\n' + swell};
 }
 

@@ -5,7 +5,7 @@
 
 namespace nautelo {
 
-/// What home's weather line reads. A value that the forecast lacks is left out.
+/// What home's weather line reads. A value that the forecast lacks reads "-", as in the table.
 struct WeatherLineTexts {
     std::string air;
     std::string water;

@@ -26,7 +26,15 @@ TEST(Forecast, TheHomeLineGivesWholeKnotsAndAMissingSpeedIsNoCalm)
     EXPECT_EQ(windLine("20"), "Vent : ESE 11 noeuds\nHoule : 1.5 m à 9 sec - S");
     EXPECT_EQ(windLine("25", Language::English), "Wind : ESE 13 knot\nSwell : 1.5 m at 9 sec - S");
     EXPECT_TRUE(windLine("0").starts_with("Vent : ESE 0 noeuds"));
-    EXPECT_TRUE(windLine("").starts_with("Vent : ESE  noeuds"));
+    EXPECT_TRUE(windLine("").starts_with("Vent : ESE - noeuds"));
+}
+
+TEST(Forecast, TheHomeLineWritesALackingValueAsADash)
+{
+    const WeatherLineTexts texts = weatherLineTexts({.windspeedKmph = "N/A"}, Language::French);
+    EXPECT_EQ(texts.air, "-");
+    EXPECT_EQ(texts.water, "-");
+    EXPECT_EQ(texts.windAndSwell, "Vent : - - noeuds\nHoule : - m à - sec - -");
 }
 
 TEST(Forecast, AValueThatIsNotOfItsKindCountsAsLacking)
