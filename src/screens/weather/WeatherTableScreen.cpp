@@ -55,8 +55,7 @@ void WeatherTableScreen::showCurrentPos()
     if (m_gpsMessageShown)
         return;
 
-    m_request.reset();
-    m_waiting = false;
+    // The commune's forecast on its way stays, and shows until a fix brings the position's.
     m_selectedIndex = -1;
     m_locating = true;
     Position& position = m_context.platform.position;

@@ -141,6 +141,22 @@ TEST_F(WeatherTable, ThePositionButtonAsksOnceForTheNextFixUnlessACommuneIsPicke
     EXPECT_EQ(pointOfRequest(3), "-21.609501 166.223642");
 }
 
+TEST_F(WeatherTable, TheCommunesForecastOnItsWayStillShowsWhileNoFixComes)
+{
+    app.web.hold(forecastPath);
+    open();
+    app.tap("currentPos");
+    app.web.release(forecastPath);
+    ASSERT_TRUE(app.untilShown("date1"));
+    EXPECT_THAT(app.text("forecastPlace"), HasSubstr("Recherche de votre position"));
+    EXPECT_THAT(app.text("forecastPlace"), HasSubstr("pour Noumea"));
+    EXPECT_THAT(app.text("maxtemp_c1"), HasSubstr("°C"));
+
+    app.position.publish({-22.5, 166.25});
+    EXPECT_EQ(pointOfRequest(2), "-22.5 166.25");
+    EXPECT_TRUE(app.untilText("forecastPlace", "-22.500°, 166.250°"));
+}
+
 TEST_F(WeatherTable, LocationThatIsOffOrIsRefusedLaterIsSaidSo)
 {
     open();
