@@ -110,9 +110,12 @@ void DistressAlert::onRelayReply(Alert& alert, const HttpReply& reply)
 void DistressAlert::gotoSms(AlertStatus& status)
 {
     status.smsNumber = m_settings.text(key::phoneNumber_friend);
+    // A friend who reads "Voici ma position" must know when the screen said it was old.
+    const std::string age = m_position.ageOfFix();
     status.smsText = "Je suis en danger. Voici ma position : Latitude = "
-                     + m_settings.text(key::user_latitudeDegree) + "  Longitude = "
-                     + m_settings.text(key::user_longitudeDegree) + "  Appeler le 16 !";
+                     + m_settings.text(key::user_latitudeDegree)
+                     + "  Longitude = " + m_settings.text(key::user_longitudeDegree)
+                     + (age.empty() ? "" : " (point GPS " + age + ')') + "  Appeler le 16 !";
 
     Launcher& launcher = m_platform.launcher;
     status.smsOpened = m_config.isAndroid()

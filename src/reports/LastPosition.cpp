@@ -3,6 +3,15 @@
 #include "settings/Keys.h"
 
 namespace nautelo {
+namespace {
+
+/// "12 min", or "3 h" from two hours on.
+std::string durationText(std::int64_t minutes)
+{
+    return minutes < 120 ? std::to_string(minutes) + " min" : std::to_string(minutes / 60) + " h";
+}
+
+} // namespace
 
 LastPosition::LastPosition(const Platform& platform, Store& settings)
     : m_platform(platform)
@@ -26,12 +35,19 @@ std::string LastPosition::warning() const
     if (!m_receivedAt)
         return "Aucun point GPS reçu depuis l’ouverture de Nautelo\u00A0: cette position est "
                "ancienne.";
-    const auto age =
-        std::chrono::floor<std::chrono::minutes>(m_platform.clock.now() - *m_receivedAt).count();
-    if (age < 1)
+    const auto age = minutesOld();
+    return age < 1 ? "" : "Dernier point GPS reçu il y a " + durationText(age) + '.';
+}
+
+std::string LastPosition::ageOfFix() const
+{
+    // A straight apostrophe, so that an SMS stays in the plain alphabet and holds more.
+    if (!point())
         return {};
-    return "Dernier point GPS reçu il y a "
-           + (age < 120 ? std::to_string(age) + " min." : std::to_string(age / 60) + " h.");
+    if (!m_receivedAt)
+        return "d'une session précédente";
+    const auto age = minutesOld();
+    return age < 1 ? "" : "d'il y a " + durationText(age);
 }
 
 Subscription LastPosition::onChanged(std::function<void()> handler)
@@ -43,6 +59,11 @@ Subscription LastPosition::watch()
 {
     return m_platform.position.watch(Position::defaultInterval,
                                      [this](GeoPoint fix) { GeoData(fix); });
+}
+
+std::int64_t LastPosition::minutesOld() const
+{
+    return std::chrono::floor<std::chrono::minutes>(m_platform.clock.now() - *m_receivedAt).count();
 }
 
 void LastPosition::GeoData(GeoPoint fix)

@@ -208,6 +208,37 @@ TEST_F(Distress, TheConfirmationSaysWhenThePositionIsOld)
     EXPECT_TRUE(app.web.requests(relayPath).empty());
 }
 
+TEST_F(Distress, TheSmsSaysHowOldTheFixIsWhenTheScreenWarns)
+{
+    const auto sentText = [&] {
+        raiseAlarm();
+        const std::string text = app.launcher.composed.back().text;
+        app.tap("exitDetress");
+        app.goTo(ScreenId::Distress);
+        return text;
+    };
+    const std::string position = "Latitude = -22° 16' 33.6\"  Longitude = 166° 27' 0\"";
+    app.launcher.hasHandler = false;
+    fillProfile();
+    app.settings().set(key::Userlatitude, offNoumea.latitude);
+    app.settings().set(key::Userlongitude, offNoumea.longitude);
+    enter();
+    raiseAlarm();
+    EXPECT_THAT(app.textsIn("signalSent"), HasSubstr("ancienne"));
+    EXPECT_THAT(app.text("smsText"),
+                HasSubstr(position + " (point GPS d'une session précédente)  Appeler le 16 !"));
+    app.picture("distress-sms-old-fix");
+    app.tap("exitDetress");
+    app.goTo(ScreenId::Distress);
+
+    app.position.publish(offNoumea);
+    EXPECT_EQ(sentText(), smsText);
+    app.wait(12min);
+    EXPECT_THAT(sentText(), HasSubstr(position + " (point GPS d'il y a 12 min)  Appeler"));
+    app.wait(3h);
+    EXPECT_THAT(sentText(), HasSubstr("(point GPS d'il y a 3 h)"));
+}
+
 TEST_F(Distress, NoWarningStandsInTheWayOfTheAlarm)
 {
     app.setOnline(false);
