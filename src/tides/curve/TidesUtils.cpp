@@ -29,10 +29,12 @@ int minuteOf(const TidePoint& point)
     return hour2minutes(point.hour);
 }
 
+/// The spline sets out from the first day's last two extremes, so that the segment that crosses
+/// midnight runs from one extreme to the next like every other.
 std::vector<Knot> seedAndListKnots(TideWeek& week)
 {
-    const std::array seeds{week[0].sortedPoints.back(),
-                           std::ranges::max(week[0].detailed, {}, minuteOf)};
+    const auto& firstDay = week[0].sortedPoints;
+    const std::array seeds{firstDay.rbegin()[firstDay.size() > 1 ? 1 : 0], firstDay.back()};
     std::vector<Knot> knots{{seeds[0], minuteOf(seeds[0])}, {seeds[1], minuteOf(seeds[1])}};
     for (int day = 1; day < std::ssize(week); ++day) {
         for (const auto& point : week[day].sortedPoints)
@@ -40,6 +42,20 @@ std::vector<Knot> seedAndListKnots(TideWeek& week)
     }
     week[1].sortedPoints.insert(week[1].sortedPoints.begin(), seeds.begin(), seeds.end());
     return knots;
+}
+
+/// The spline from p1 to p2, kept between their heights: where it would set out or arrive the
+/// wrong way it is level there instead, and it starts and ends at most three times as steep as its
+/// mean slope, which keeps a cubic from turning in between.
+double heldBetween(double t, double p0, double p1, double p2, double p3)
+{
+    const double rise = p2 - p1;
+    const auto slope = [&](double tangent) {
+        return rise == 0 ? 0 : std::clamp(tangent / rise, 0.0, 3.0) * rise;
+    };
+    const double start = slope((p2 - p0) / 2);
+    const double end = slope((p3 - p1) / 2);
+    return calculate_catmull(t, p2 - 2 * start, p1, p2, p1 + 2 * end).value;
 }
 
 void sampleSpline(const std::vector<Knot>& knots, TideWeek& week)
@@ -54,10 +70,10 @@ void sampleSpline(const std::vector<Knot>& knots, TideWeek& week)
             if (minute < start)
                 continue; // A day without a table leaves a gap.
             const double t = static_cast<double>(minute - start) / std::max(length, 1);
-            const auto height = calculate_catmull(t, knots[i].point.tideHeight, from.tideHeight,
-                                                  to.tideHeight, knots[i + 3].point.tideHeight);
+            const double height = heldBetween(t, knots[i].point.tideHeight, from.tideHeight,
+                                              to.tideHeight, knots[i + 3].point.tideHeight);
             week[minute / minutesPerDay].detailed.push_back(
-                {from.date, minutes2hour(minute % minutesPerDay), height.value});
+                {from.date, minutes2hour(minute % minutesPerDay), height});
         }
     }
 }

@@ -5,8 +5,9 @@
 namespace nautelo {
 
 /// Gives each day after the first a curve of one point every five minutes: a Catmull-Rom spline
-/// through the high and low waters, which sets out from the end of the first day's curve. It stops
-/// at the last extreme but one, and the rest of the last day has height 0.
+/// through the high and low waters, which sets out from the first day's last two. Between two
+/// extremes it keeps within their heights. It stops at the last extreme but one, and the rest of
+/// the last day has height 0.
 Status interpolateTides(TideWeek& week);
 
 namespace TidesUtils {

@@ -1,7 +1,9 @@
+#include "common/Numbers.h"
 #include "common/Text.h"
 #include "support/AppDriver.h"
 #include "support/services/TideService.h"
 #include "support/services/WindService.h"
+#include "tides/curve/TidePage.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,11 +41,11 @@ struct ChartPanel : AppTest {
         return app.shows("tooltip") ? app.text("tooltip") : "";
     }
 
-    /// The tooltip of the tide curve at 08:05, under a pointer.
-    std::string tideTooltip()
+    /// The tooltip of the tide curve at 08:05, or at another sample, under a pointer.
+    std::string tideTooltip(int sample = 97)
     {
-        QTest::mouseMove(&app.window(), inPlot(97.5 * 380 / 288, 280));
-        QTest::mouseMove(&app.window(), inPlot(97.5 * 380 / 288, 290));
+        QTest::mouseMove(&app.window(), inPlot((sample + 0.5) * 380 / 288, 280));
+        QTest::mouseMove(&app.window(), inPlot((sample + 0.5) * 380 / 288, 290));
         return tooltip();
     }
 
@@ -75,6 +77,33 @@ TEST_F(ChartPanel, AWeekFromBeforeMidnightStillChartsTheDayThatIsNamed)
     app.wait(2s);
     EXPECT_EQ(tideTooltip(), tuesday);
     EXPECT_EQ(app.web.requests(noumeaPage).size(), 1U);
+}
+
+TEST_F(ChartPanel, TomorrowsCurveCrossesMidnightBetweenTheWatersAroundIt)
+{
+    // The page's first day begins high, and ends on a low water at 19:13, some six hours before
+    // tomorrow's first high water at 01:07.
+    const Date monday = makeDate(2025, 1, 6);
+    const auto port = parseXmlData(*app.platform().package.read(localTideDataFile), "Noumea");
+    const auto page = *parseTidePage(tidePage(*port, monday));
+    const auto [low, high] = std::minmax(page[0].sortedPoints.back().tideHeight,
+                                         page[1].sortedPoints.front().tideHeight);
+    ASSERT_EQ(page[1].sortedPoints.front().hour, "01:07");
+
+    app.clock.set(monday, 7h + 50min);
+    serveBoth();
+    app.launchToHome();
+    app.pick("memberComboDate", "mardi 07 jan 2025");
+    ASSERT_TRUE(opens("maregramme_btn"));
+    app.wait(2s);
+    app.picture("chart-tides-tomorrow");
+    for (int sample = 0; sample <= 13; ++sample) {
+        const auto text = tideTooltip(sample);
+        const auto height = parseNumber(text.substr(text.find("<br/>") + 5, 4));
+        ASSERT_TRUE(height) << text;
+        EXPECT_GE(*height, low - 0.01) << text;
+        EXPECT_LE(*height, high + 0.01) << text;
+    }
 }
 
 TEST_F(ChartPanel, AWindForecastThatBeginsYesterdayStillChartsToday)

@@ -2,11 +2,14 @@
 #include "common/Text.h"
 #include "support/AppDriver.h"
 #include "support/services/TideService.h"
+#include "tides/Cities.h"
+#include "tides/DayText.h"
 #include "tides/HarmonicDay.h"
 #include "tides/curve/TidePage.h"
 #include "tides/curve/TidesProcessor.h"
 #include "tides/curve/TidesUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -92,6 +95,107 @@ TEST_F(TideCurve, AYearOfInterpolatedWeeksStaysCloseToTheTrueTide)
     EXPECT_LT(worst[1], 0.12);
     EXPECT_GT(threeTideDays, 10);
     EXPECT_GT(daysStartingHigh, 40);
+}
+
+/// How far the curve of days 1 to 6 goes beyond the heights of the two extremes around each of its
+/// points, in metres. The zeros that fill up the last day are left out.
+double worstExcursion(const TideWeek& page, const TideWeek& interpolated)
+{
+    std::vector<std::pair<int, double>> extremes;
+    for (int day = 0; day < std::ssize(page); ++day) {
+        for (const auto& point : page[day].sortedPoints)
+            extremes.emplace_back(day * 1440 + TidesUtils::hour2minutes(point.hour),
+                                  point.tideHeight);
+    }
+    double worst = 0;
+    for (int day = 1; day < std::ssize(interpolated); ++day) {
+        for (const auto& point : interpolated[day].detailed) {
+            const int minute = day * 1440 + TidesUtils::hour2minutes(point.hour);
+            const auto next =
+                std::ranges::upper_bound(extremes, minute, {}, &std::pair<int, double>::first);
+            if (next == extremes.begin() || next >= extremes.end() - 1)
+                continue;
+            const auto [low, high] = std::minmax(next[-1].second, next[0].second);
+            worst = std::max({worst, point.tideHeight - high, low - point.tideHeight});
+        }
+    }
+    return worst;
+}
+
+/// A 4 m tide whose highs and lows alternate between two heights each, every 6 h 12.5 min, so that
+/// day 1's first extreme, high or low, comes `minute` minutes after its midnight. Day 0 has its
+/// curve too, drawn through its extremes as cosines.
+TideWeek handMadeWeek(int minute, bool firstHigh)
+{
+    constexpr double halfTide = 372.5;
+    const auto dateOf = [](int day) { return keyDate(addDays(today, day)); };
+    const auto heightOf = [&](int extreme) {
+        const int phase = (extreme % 4 + 4) % 4;
+        return (phase % 2 == 0) == firstHigh ? (phase < 2 ? 4.1 : 3.6) : (phase < 2 ? 0.05 : 0.4);
+    };
+    const auto minuteOf = [&](int extreme) { return 1440 + minute + extreme * halfTide; };
+    TideWeek week(7);
+    for (int day = 0; day < 7; ++day)
+        week[day].date = dateOf(day);
+    for (int extreme = -5; minuteOf(extreme) < 7 * 1440; ++extreme) {
+        const int day = static_cast<int>(std::floor(minuteOf(extreme) / 1440));
+        if (day >= 0) {
+            week[day].sortedPoints.push_back(
+                {dateOf(day), TidesUtils::minutes2hour(static_cast<int>(minuteOf(extreme)) % 1440),
+                 heightOf(extreme)});
+        }
+        for (int sample = 0; day <= 0 && sample < 288; ++sample) {
+            const double t = (sample * 5 - minuteOf(extreme)) / halfTide;
+            const double from = heightOf(extreme);
+            const double to = heightOf(extreme + 1);
+            if (t >= 0 && t < 1) {
+                week[0].detailed.push_back({dateOf(0), TidesUtils::minutes2hour(sample * 5),
+                                            from + (to - from) * (1 - std::cos(t * M_PI)) / 2});
+            }
+        }
+    }
+    return week;
+}
+
+TEST_F(TideCurve, AfterEachMidnightTheCurveStaysBetweenTheExtremesAroundIt)
+{
+    struct Week {
+        std::string name;
+        TideWeek page;
+    };
+    std::vector<Week> weeks;
+    for (const City& city : cities()) {
+        const auto port = parseXmlData(tideData, city.label);
+        for (int first = 0; port && !city.portCode.empty() && first < 365; first += 7) {
+            weeks.push_back({std::string(city.label) + ' ' + std::to_string(first),
+                             *parseTidePage(tidePage(*port, addDays(today, first)))});
+        }
+    }
+    for (const int minute : {10, 30, 60, 200}) {
+        for (const bool high : {true, false})
+            weeks.push_back({"4 m from " + std::to_string(minute) + (high ? " high" : " low"),
+                             handMadeWeek(minute, high)});
+    }
+
+    for (const auto& [name, page] : weeks) {
+        auto week = page;
+        ASSERT_TRUE(interpolateTides(week)) << name;
+        const double excursion = worstExcursion(page, week);
+        EXPECT_LE(excursion, 0.01) << name;
+        for (int day = 1; day < 7; ++day) {
+            ASSERT_EQ(week[day].detailed.size(), 288) << name;
+            // The curve ends at the last extreme but one; each other one is met at the point
+            // nearest to it, where the water hardly moves.
+            const auto& extremes = page[day].sortedPoints;
+            for (std::size_t i = 0; i + (day == 6 ? 2 : 0) < extremes.size(); ++i) {
+                const int sample = (TidesUtils::hour2minutes(extremes[i].hour) + 2) / 5;
+                if (sample < 288) {
+                    EXPECT_NEAR(week[day].detailed[sample].tideHeight, extremes[i].tideHeight, 0.01)
+                        << name << ", day " << day << ' ' << extremes[i].hour;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TideCurve, ARowKeepsItsMinusSignAndDashesAreNoNumber)
