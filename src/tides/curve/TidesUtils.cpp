@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "engine/Spline.h"
+#include "tides/DayText.h"
 
 #include <algorithm>
 #include <array>
@@ -64,11 +65,12 @@ void sampleSpline(const std::vector<Knot>& knots, TideWeek& week)
     int minute = minutesPerDay;
     for (std::size_t i = 0; i + 3 < knots.size(); ++i) {
         const auto& [from, start] = knots[i + 1];
-        const auto& to = knots[i + 2].point;
-        const int length = getMinutesBetween(to, from);
-        for (; minute <= start + length && minute < end; minute += sampleStep) {
+        const auto& [to, stop] = knots[i + 2];
+        // A day without a height may lie between them.
+        const int length = stop - start;
+        for (; minute <= stop && minute < end; minute += sampleStep) {
             if (minute < start)
-                continue; // A day without a table leaves a gap.
+                continue;
             const double t = static_cast<double>(minute - start) / std::max(length, 1);
             const double height = heldBetween(t, knots[i].point.tideHeight, from.tideHeight,
                                               to.tideHeight, knots[i + 3].point.tideHeight);
@@ -115,8 +117,11 @@ std::string TidesUtils::minutes2hour(int minutes)
 
 int TidesUtils::getMinutesBetween(const TidePoint& later, const TidePoint& earlier)
 {
-    const int overnight = later.date == earlier.date ? 0 : minutesPerDay;
-    return std::abs(minuteOf(later) + overnight - minuteOf(earlier));
+    const auto laterDay = parseDayText(later.date);
+    const auto earlierDay = parseDayText(earlier.date);
+    const int days = laterDay && earlierDay ? daysBetween(*earlierDay, *laterDay)
+                                            : static_cast<int>(later.date != earlier.date);
+    return std::abs(minuteOf(later) + days * minutesPerDay - minuteOf(earlier));
 }
 
 } // namespace nautelo

@@ -15,7 +15,8 @@ namespace TidesUtils {
 /// "08:05" gives 485. A field that is no number counts as 0.
 int hour2minutes(std::string_view hour);
 std::string minutes2hour(int minutes);
-/// Points of different dates are taken to lie on days that follow each other.
+/// Points of different dates that do not read as days are taken to lie on days that follow each
+/// other.
 int getMinutesBetween(const TidePoint& later, const TidePoint& earlier);
 
 } // namespace TidesUtils

@@ -198,6 +198,48 @@ TEST_F(TideCurve, AfterEachMidnightTheCurveStaysBetweenTheExtremesAroundIt)
     }
 }
 
+TEST_F(TideCurve, ADayWithoutHeightsIsCrossedInOneStrokeAsLongAsItsTrueGap)
+{
+    auto withoutHeights = *parseTidePage(page());
+    for (auto* rows : {&withoutHeights[3].LW, &withoutHeights[3].HW}) {
+        for (auto& row : *rows)
+            row.tideHeight = NAN;
+    }
+    withoutHeights[3].sortedPoints.clear();
+    auto week = withoutHeights;
+    ASSERT_TRUE(interpolateTides(week));
+
+    EXPECT_LE(worstExcursion(withoutHeights, week), 0.01);
+    const auto& from = week[2].sortedPoints.back();
+    const auto& to = week[4].sortedPoints.front();
+    std::vector<double> crossing;
+    for (int day = 2; day <= 4; ++day) {
+        ASSERT_EQ(week[day].detailed.size(), 288) << day;
+        for (const auto& point : week[day].detailed) {
+            const int minute = TidesUtils::hour2minutes(point.hour);
+            if ((day > 2 || minute >= TidesUtils::hour2minutes(from.hour))
+                && (day < 4 || minute <= TidesUtils::hour2minutes(to.hour)))
+                crossing.push_back(point.tideHeight);
+        }
+    }
+    // One way only, and all the way: from one extreme to the other.
+    EXPECT_GT(crossing.size(), 288);
+    EXPECT_TRUE(to.tideHeight > from.tideHeight ? std::ranges::is_sorted(crossing)
+                                                : std::ranges::is_sorted(crossing, std::greater()));
+    EXPECT_NEAR(crossing.front(), from.tideHeight, 0.01);
+    EXPECT_NEAR(crossing.back(), to.tideHeight, 0.01);
+}
+
+TEST(TidesUtils, MinutesBetweenTwoPointsCountTheDaysBetweenTheirDates)
+{
+    for (const auto& [later, earlier, minutes] : std::vector<std::tuple<TidePoint, TidePoint, int>>{
+             {{"31/12/2024", "01:00"}, {"31/12/2024", "03:30"}, 150},
+             {{"01/01/2025", "01:00"}, {"31/12/2024", "23:30"}, 90},
+             {{"02/01/2025", "01:00"}, {"31/12/2024", "23:30"}, 1530},
+             {{"b", "01:00"}, {"a", "23:30"}, 90}})
+        EXPECT_EQ(TidesUtils::getMinutesBetween(later, earlier), minutes) << later.date;
+}
+
 TEST_F(TideCurve, ARowKeepsItsMinusSignAndDashesAreNoNumber)
 {
     const auto week = *parseTidePage(page());
