@@ -1,5 +1,6 @@
 #include "tides/curve/TidePage.h"
 
+#include "common/Numbers.h"
 #include "common/Text.h"
 
 #include <algorithm>
@@ -38,6 +39,27 @@ double leadingNumber(std::string_view text)
     return std::isfinite(number) ? number : NAN;
 }
 
+/// Beyond these, a number is no tide of this coast, and the page is not what it seems.
+bool isTideOrNone(double metres)
+{
+    return std::isnan(metres) || (metres >= -1 && metres <= 6);
+}
+
+const Error noTide{"a height of the tide page is no tide in metres"};
+
+/// "1.54", "1,54 m", or dashes where the day has no such tide, which give NaN.
+Result<double> readHeight(std::string_view cell)
+{
+    if (std::ranges::none_of(cell, [](char c) { return c >= '0' && c <= '9'; }))
+        return NAN;
+    if (cell.ends_with('m'))
+        cell.remove_suffix(1);
+    const auto metres = parseNumber(replaceAll(cell, ",", "."));
+    if (!metres || !isTideOrNone(*metres))
+        return noTide;
+    return *metres;
+}
+
 /// The line reads `('        var data = [[\'00:00:00\',0.52],[...]];');`.
 Result<TidePoints> readCurve(std::string_view page, const std::string& date)
 {
@@ -53,23 +75,30 @@ Result<TidePoints> readCurve(std::string_view page, const std::string& date)
         for (const auto element : split(line.substr(listStart, listEnd + 1 - listStart), "],[")) {
             const auto bare = without(std::string(element), "\r\n\\'\"[]");
             const auto fields = split(bare, ",");
-            curve.push_back({date, std::string(fields[0].substr(0, 5)),
-                             fields.size() > 1 ? leadingNumber(fields[1]) : NAN});
+            const double height = fields.size() > 1 ? leadingNumber(fields[1]) : NAN;
+            if (!isTideOrNone(height))
+                return noTide;
+            curve.push_back({date, std::string(fields[0].substr(0, 5)), height});
         }
         return curve;
     }
     return Error{"the tide page has no curve"};
 }
 
-/// A row has four cells: kind, time, height and coefficient.
-std::optional<TidePoint> readRow(std::string_view row, const std::string& date)
+/// A row has four cells: kind, time, height and coefficient. Unset for a row that cannot be read.
+Result<std::optional<TidePoint>> readRow(std::string_view row, const std::string& date)
 {
-    auto text = without(replaceAll(row, "ifrm.document.write('", ""), "\r\n ");
-    text = without(replaceAll(text, "</td>')", ""), ";,')");
+    auto text = replaceAll(row, "ifrm.document.write('", "");
+    for (const char* noBreakSpace : {"\u00a0", "\u202f"})
+        text = replaceAll(text, noBreakSpace, "");
+    text = without(replaceAll(without(text, "\r\n\t "), "</td>')", ""), ";')");
     const auto cells = split(text, "<td>");
     if (cells.size() < 5)
-        return std::nullopt;
-    return TidePoint{date, without(std::string(cells[2]), "-"), leadingNumber(cells[3])};
+        return std::optional<TidePoint>();
+    const auto height = readHeight(cells[3]);
+    if (!height)
+        return height.error();
+    return std::optional(TidePoint{date, without(std::string(cells[2]), "-,"), *height});
 }
 
 Result<DayData> readDay(std::string_view table, std::string_view rowMarker)
@@ -85,11 +114,15 @@ Result<DayData> readDay(std::string_view table, std::string_view rowMarker)
     for (std::size_t row = 0; row < 4 && firstRow + row < pieces.size(); ++row) {
         const auto point = readRow(pieces[firstRow + row], day.date);
         if (!point)
+            return point.error();
+        if (!*point)
             continue;
-        (row % 2 == 0 ? day.LW : day.HW).push_back(*point);
-        if (!std::isnan(point->tideHeight))
-            day.sortedPoints.push_back(*point);
+        (row % 2 == 0 ? day.LW : day.HW).push_back(**point);
+        if (!std::isnan((*point)->tideHeight))
+            day.sortedPoints.push_back(**point);
     }
+    if (day.LW.empty() && day.HW.empty())
+        return Error{"a table of the tide page has no rows"};
     return day;
 }
 
@@ -122,6 +155,10 @@ Result<TideWeek> parseTidePage(std::string_view page)
     auto tables = split(sections.size() > 1 ? sections[1] : "", "<thead>");
     if (tables.size() <= followingDays)
         return Error{"the tide page lacks some of the following days"};
+    // A page cut short, even inside its last day, may still hold every marker before it.
+    const auto lastDay = static_cast<std::size_t>(tables[followingDays].data() - page.data());
+    if (page.find(footerMarker, lastDay) == none)
+        return Error{"the tide page ends before its footer"};
     tables[followingDays] = before(tables[followingDays], footerMarker);
     for (std::size_t index = 1; index < std::min(tables.size(), maxDays); ++index) {
         auto day = readDay(tables[index], "<tr>');");
@@ -130,6 +167,9 @@ Result<TideWeek> parseTidePage(std::string_view page)
         else if (index <= followingDays)
             return day.error();
     }
+    const auto hasTides = [](const DayData& day) { return !day.sortedPoints.empty(); };
+    if (std::none_of(week.begin() + 1, week.end(), hasTides))
+        return Error{"the tide page gives no heights for its following days"};
     return week;
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fcntl.h>
+#include <regex>
 #include <sys/stat.h>
 
 namespace nautelo::test {
@@ -266,6 +267,49 @@ TEST_F(TideCurve, APageWithoutOneOfItsMarkersOrAnEmptyOneCachesNothing)
     }
     EXPECT_EQ(downloads(), 1 + pages.size());
     EXPECT_EQ(app.storage().info(cacheFile)->size, 0);
+}
+
+std::string asXml(const TideWeek& week)
+{
+    return XMLSerializer(tideCacheTypes()).toXML(tideWeekAsValue(week));
+}
+
+TEST_F(TideCurve, AnUntidyPageReadsAsTheTidyOne)
+{
+    const std::regex height(R"(<td>(-?\d+)\.(\d+)</td>)");
+    for (const auto& untidy :
+         {replaceAll(page(), "\r\n", "\r\n\r\n"), replaceAll(page(), "\r\n", "\n"),
+          std::regex_replace(page(), height, "<td>$1,$2\u00a0m</td>"),
+          std::regex_replace(page(), height, "<td> $1.$2\u202fm </td>")}) {
+        const auto week = parseTidePage(untidy);
+        ASSERT_TRUE(week) << week.error().message;
+        EXPECT_TRUE(asXml(*week) == asXml(*parseTidePage(page()))); // NaN is no NaN's equal.
+    }
+}
+
+TEST_F(TideCurve, APageThatReadsOtherwiseIsRefusedAndTriedAgainAtTheNextOpening)
+{
+    const std::string tidy = page();
+    const auto nextDays = tidy.find("Next days");
+    const auto footer = tidy.rfind("ifrm", tidy.find("footer"));
+    std::vector<std::string> pages{
+        tidy.substr(0, nextDays) + replaceAll(tidy.substr(nextDays), "<tr>", "<tr class=\"tide\">"),
+        tidy.substr(0, tidy.rfind("<tr>", footer)),
+        tidy.substr(0, footer),
+    };
+    const auto cell = "<td>" + fixedDecimal(parseTidePage(tidy)->at(2).HW[0].tideHeight, 2);
+    for (const char* height : {"515", "5,15,0", "6.5", "-1.2", "1.2.3", "0.5 ft"})
+        pages.push_back(replaceAll(tidy, cell, "<td>" + std::string(height)));
+
+    startUp();
+    for (const auto& broken : pages) {
+        app.web.serve(tidePagePath + noumea, broken);
+        EXPECT_FALSE(load()) << broken.substr(broken.size() - 300);
+        EXPECT_EQ(app.storage().info(cacheFile)->size, 0);
+    }
+    app.web.serve(tidePagePath + noumea, tidy);
+    EXPECT_TRUE(load());
+    EXPECT_EQ(downloads(), pages.size() + 1);
 }
 
 TEST_F(TideCurve, ABusyProcessorIgnoresRequestsAndAnUnknownPortChangesNothing)
