@@ -2,6 +2,7 @@
 
 #include "engine/ArrayUtil.h"
 #include "screens/QtText.h"
+#include "tides/DayText.h"
 #include "wind/WindUtils.h"
 
 #include <algorithm>
@@ -163,7 +164,8 @@ void ChartPanels::redraw()
     if (m_content != Drawn && m_content != NoDataForDay)
         return;
     const int selected = m_context.shared.selectedDate;
-    const int day = indexOfToday() + selected;
+    const int day =
+        m_tides_chart ? indexOfTideDay(addDays(m_today, selected)) : indexOfToday() + selected;
     const bool held = day >= 0 && selected < daysCharted
                       && (m_tides_chart ? redrawTidesChart(day) : redrawWindChart(day));
     if (held)
@@ -171,10 +173,17 @@ void ChartPanels::redraw()
     show(held ? Drawn : NoDataForDay);
 }
 
+int ChartPanels::indexOfTideDay(Date day) const
+{
+    // The page counts its days on its own clock, which need not be the device's.
+    const TideWeek& week = m_tides.weekly_data();
+    const auto found = std::ranges::find(
+        week, std::optional(day), [](const DayData& entry) { return parseDayText(entry.date); });
+    return found == week.end() ? -1 : static_cast<int>(found - week.begin());
+}
+
 int ChartPanels::indexOfToday() const
 {
-    if (m_tides_chart)
-        return daysBetween(m_tides.firstDay(), m_today);
     // A forecast may begin with the last hours of the day before its download.
     const Value& days = m_wind.weekly_data().days;
     const Value* today =

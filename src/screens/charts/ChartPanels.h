@@ -73,7 +73,9 @@ private:
     void hide_windChart();
     void request();
     void onRunEnded(const Processor& processor, bool complete);
-    /// Today's place in the open panel's week.
+    /// The day's place in the tide page's week, by the page's own dates; -1 when it has none.
+    int indexOfTideDay(Date day) const;
+    /// Today's place in the wind's week.
     int indexOfToday() const;
     // These tell whether the week holds that day.
     bool redrawTidesChart(std::size_t day);

@@ -4,6 +4,7 @@
 #include "support/services/TideService.h"
 #include "support/services/WindService.h"
 #include "tides/curve/TidePage.h"
+#include "tides/curve/TidesUtils.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -104,6 +105,27 @@ TEST_F(ChartPanel, TomorrowsCurveCrossesMidnightBetweenTheWatersAroundIt)
         EXPECT_GE(*height, low - 0.01) << text;
         EXPECT_LE(*height, high + 0.01) << text;
     }
+}
+
+TEST_F(ChartPanel, ADeviceADayAheadOfThePageStillChartsTheDayThatIsNamed)
+{
+    const auto port = parseXmlData(*app.platform().package.read(localTideDataFile), "Noumea");
+    auto week = *parseTidePage(tidePage(*port, app.clock.local().date));
+    ASSERT_TRUE(interpolateTides(week));
+    const auto tuesday = week[1].detailed[97];
+    ASSERT_EQ(week[1].date, "31/12/2024");
+
+    app.clock.set(makeDate(2024, 12, 31), 7h + 50min);
+    app.launchToHome();
+    ASSERT_THAT(app.text("memberComboDate"), HasSubstr("31 dec"));
+    ASSERT_TRUE(opens("maregramme_btn"));
+    app.wait(2s);
+    EXPECT_EQ(tideTooltip(),
+              "<b>08:05<br/>" + shortestDecimal(roundedTo(tuesday.tideHeight, 2)) + "m</b>");
+
+    app.pick("memberComboDate", "lundi 06 jan 2025");
+    ASSERT_TRUE(app.untilShown("noData"));
+    EXPECT_THAT(app.textsIn("noData"), HasSubstr("ne couvre pas ce jour"));
 }
 
 TEST_F(ChartPanel, AWindForecastThatBeginsYesterdayStillChartsToday)
