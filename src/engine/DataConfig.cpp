@@ -21,6 +21,7 @@ bool DataConfig::needsDownload(const std::string& key)
         return true;
     }
     citiesData[key].downloadedOn = localTime(file->modified, m_platform.clock.utcOffset()).date;
+    citiesData[key].written = file->modified;
     m_platform.debug.trace("Data config file size = " + std::to_string(file->size));
     return file->size == 0 || shouldBeUpdated(file->modified);
 }
@@ -32,6 +33,14 @@ bool DataConfig::shouldBeUpdated(Instant modified) const
     m_platform.debug.trace("Now = " + std::to_string(now.time_since_epoch().count())
                            + ", difference = " + std::to_string(age.count()));
     return age > updateInterval;
+}
+
+void DataConfig::recheck(const std::string& key)
+{
+    const auto record = citiesData.find(key);
+    if (record != citiesData.end() && !record->second.update
+        && shouldBeUpdated(record->second.written))
+        record->second = {.update = true};
 }
 
 bool DataConfig::checkPresence(const std::string& key, const std::string& missingFile)
@@ -66,6 +75,7 @@ void DataConfig::writeToFile(const std::string& key, std::string document)
             return IOERROR.notify(written.error());
         // Only now: after a failed write the file still holds an old week.
         citiesData[key].update = false;
+        citiesData[key].written = m_platform.clock.now();
         CONFIG_OUTPUT_PROGRESS_EVENT.notify({0, text.size()});
     });
 }

@@ -23,6 +23,8 @@ struct CacheRecord {
     bool update = true;
     /// The day on which its week starts.
     Date downloadedOn{};
+    /// When its file was last written.
+    Instant written{};
 };
 
 struct ConfigEvent {
@@ -41,11 +43,16 @@ struct ConfigOutputProgressEvent {
 
 using ConfigIOErrorEvent = Error;
 
-/// One cache file for each port, judged fresh or stale once, when the store is made.
+/// One cache file for each port, judged fresh or stale when the store is made and again whenever it
+/// is asked to.
 class DataConfig {
 public:
     DataConfig(const Platform& platform, CacheLayout layout, const std::vector<std::string>& keys,
                Clock::Duration interval = std::chrono::hours(1));
+
+    /// Applies the freshness rule again, as the app may have run for days since the port's week was
+    /// written: a stale one is to be downloaded, and no longer kept in memory.
+    void recheck(const std::string& key);
 
     // One at a time. Each answers later, with its own event or with IOERROR.
     void readFromFile(const std::string& key);

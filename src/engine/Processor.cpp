@@ -136,6 +136,7 @@ void Processor::process(std::string port)
     if (isBusy())
         return;
     m_port = std::move(port);
+    m_dataConfig.recheck(m_port);
     const auto record = m_dataConfig.citiesData.find(m_port);
     const bool known = record != m_dataConfig.citiesData.end();
     if (known && record->second.update) {

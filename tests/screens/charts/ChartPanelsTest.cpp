@@ -64,6 +64,7 @@ struct ChartPanel : AppTest {
 
 TEST_F(ChartPanel, AWeekFromBeforeMidnightStillChartsTheDayThatIsNamed)
 {
+    app.clock.set(makeDate(2024, 12, 30), 23h + 30min);
     app.launchToHome();
     app.pick("memberComboDate", "mardi 31 dec 2024");
     ASSERT_TRUE(opens("maregramme_btn"));
@@ -217,6 +218,26 @@ TEST_F(ChartPanel, ThreeOpeningsMakeADownloadThenReadTheFileThenMemory)
     }
     EXPECT_EQ(app.web.requests(noumeaPage).size(), 1);
     EXPECT_EQ(app.web.requests(windDataPath).size(), 1);
+}
+
+TEST_F(ChartPanel, AnAppLeftOpenForDaysChartsTheForecastOfItsDay)
+{
+    app.launchToHome();
+    for (const char* button : {"vent_btn", "maregramme_btn"}) {
+        ASSERT_TRUE(opens(button));
+        app.tap("back_reverse_btn");
+    }
+
+    // A week later, when the forecast in memory has run out.
+    app.clock.set(makeDate(2025, 1, 8), 7h + 50min);
+    serveBoth();
+    app.goTo(ScreenId::SecondMenu);
+    app.goTo(ScreenId::Home);
+    ASSERT_TRUE(opens("vent_btn"));
+    EXPECT_THAT(touchedTooltip(), HasSubstr("08/01/2025"));
+    ASSERT_TRUE(opens("maregramme_btn"));
+    EXPECT_EQ(app.web.requests(windDataPath).size(), 2);
+    EXPECT_EQ(app.web.requests(noumeaPage).size(), 2);
 }
 
 TEST_F(ChartPanel, EachKindOfFailureEndsInAMessageAndTheNextOpeningWorks)

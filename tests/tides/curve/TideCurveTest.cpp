@@ -336,12 +336,36 @@ TEST_F(TideCurve, ACacheIsFreshWithinAnHourOfTheLaunch)
          {std::pair{3'600'000ms, false}, {3'600'001ms, true}, {-2h, true}}) {
         setCacheAge(age);
         startUp();
-        app.wait(1min);
         const auto before = downloads();
         ASSERT_TRUE(load());
         EXPECT_EQ(downloads() - before, stale) << age.count();
         EXPECT_EQ(processor->weekly_data()[3].detailed, downloaded[3].detailed);
     }
+}
+
+TEST_F(TideCurve, AWeekGrowsStaleWhileTheAppRuns)
+{
+    startUp();
+    ASSERT_TRUE(load());
+    setCacheAge(30min);
+    startUp();
+    for (const auto& [wait, stale] :
+         {std::pair{0min, false}, {30min, false}, {1min, true}, {59min, false}, {2min, true}}) {
+        app.wait(wait);
+        const auto before = downloads();
+        ASSERT_TRUE(load());
+        EXPECT_EQ(downloads() - before, stale) << clockText(app.clock.local().time);
+    }
+
+    // The next day's week takes the place of the one that was read before it.
+    app.clock.set(makeDate(2024, 12, 31), 10h);
+    app.web.serve(tidePagePath + noumea,
+                  tidePage(*parseXmlData(tideData, "Noumea"), app.clock.local().date));
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(load());
+        EXPECT_EQ(processor->weekly_data().front().date, "31/12/2024");
+    }
+    EXPECT_EQ(downloads(), 4);
 }
 
 TEST_F(TideCurve, ACacheThatCannotBeUsedLeadsToADownload)
