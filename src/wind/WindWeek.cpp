@@ -47,30 +47,34 @@ Record spotInformation(const Record& reply)
     return spot;
 }
 
-/// The entry that belongs one or two hours after `forecast[index]`.
+/// The entry that belongs one or two hours after `forecast[index]`. A field that either entry
+/// around it lacks is left out; one that lacks only an outer control point takes its neighbour's.
 Record insertedEntry(const ValueList& forecast, std::size_t index, int hours)
 {
+    using Controls = std::array<double, 4>;
     const auto around = [&](std::string_view field) {
         const auto at = [&](std::size_t i) { return forecast[i][field].number(); };
-        return std::array{at(index == 0 ? 0 : index - 1), at(index), at(index + 1), at(index + 2)};
+        Controls p{at(index == 0 ? 0 : index - 1), at(index), at(index + 1), at(index + 2)};
+        p[0] = std::isnan(p[0]) ? p[1] : p[0];
+        p[3] = std::isnan(p[3]) ? p[2] : p[3];
+        return p;
     };
-    const auto spline = [&](const std::array<double, 4>& p) {
+    const auto spline = [&](const Controls& p) {
         return calculate_catmull(hours / 3.0, p[0], p[1], p[2], p[3]).value;
     };
-    const auto speed = [&](std::string_view field) {
-        return fixedDecimal(std::max(spline(around(field)), 0.0), 2);
-    };
 
+    Record entry{{"timestamp", forecast[index]["timestamp"].number() + hours * 3600}};
+    for (const char* field : {"windSpeed", "windGust"}) {
+        if (const double speed = spline(around(field)); !std::isnan(speed))
+            entry[field] = fixedDecimal(std::max(speed, 0.0), 2);
+    }
     // Each direction is moved to within half a turn of the one before it: the short way round.
     auto directions = around("windDirection");
     for (std::size_t i = 1; i < directions.size(); ++i)
         directions[i] = directions[i - 1] + std::remainder(directions[i] - directions[i - 1], 360);
-    const double direction = std::floor(spline(directions) + 0.5);
-
-    return {{"timestamp", forecast[index]["timestamp"].number() + hours * 3600},
-            {"windSpeed", speed("windSpeed")},
-            {"windGust", speed("windGust")},
-            {"windDirection", direction - 360 * std::floor(direction / 360)}};
+    if (const double direction = std::floor(spline(directions) + 0.5); !std::isnan(direction))
+        entry["windDirection"] = direction - 360 * std::floor(direction / 360);
+    return entry;
 }
 
 void fileUnder(const std::string& date, Value entry, Value& days, DebugOutput& debug)

@@ -86,6 +86,36 @@ TEST(WindInterpolation, InsertedEntriesLieBetweenTheirOwnEntryAndTheNext)
     EXPECT_EQ(column(interpolated({{1, 0}, {2, 0}, {3, 0}}).days.at(0), "windSpeed").size(), 3);
 }
 
+TEST(WindInterpolation, TheHoursBesideANullHaveNoValueForItsField)
+{
+    // The service writes a value that it lacks as null, here the third entry's gust and the fifth's
+    // direction.
+    auto reply = windReply("id", "375927", makeDate(2024, 12, 30));
+    for (const auto& [field, entry] : {std::pair{"windGust", 2}, {"windDirection", 4}}) {
+        const std::string name = R"(\")" + std::string(field) + R"(\":)";
+        std::size_t at = 0;
+        for (int skipped = 0; skipped <= entry; ++skipped)
+            at = reply.find(name, at) + name.size();
+        reply.replace(at, reply.find_first_of(",}", at) - at, "null");
+    }
+    auto week = *parseWindReply(reply);
+    RecordedOutput debug;
+    interpolateWind(week, noumeaUtcOffset, debug);
+
+    // Entries 6 and 12 are the service's third and fifth; two inserted hours follow each entry.
+    const auto& entries = week.days.at(0)["detailed"].list();
+    ASSERT_EQ(entries.at(6)["timestamp"].number(), week.forecast.at(2)["timestamp"].number());
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        for (const auto& [field, entry] : {std::pair{"windGust", 6}, {"windDirection", 12}}) {
+            const bool beside = index + 2 >= std::size_t(entry) && index <= std::size_t(entry) + 2;
+            EXPECT_EQ(std::isnan(entries[index][field].number()), beside)
+                << field << ' ' << index << ": " << entries[index][field].text();
+            EXPECT_NE(entries[index][field].text(), "NaN") << field << ' ' << index;
+        }
+        EXPECT_FALSE(std::isnan(entries[index]["windSpeed"].number())) << index;
+    }
+}
+
 TEST(WindInterpolation, DaysAreCutAtTheDevicesMidnightAndSurviveTheCache)
 {
     auto week = *parseWindReply(windReply("id", "375927", makeDate(2024, 12, 30)));

@@ -16,10 +16,12 @@ namespace {
 constexpr double dotRadius = 4.5;
 constexpr std::string_view DEGREE_SYMBOL = "° ";
 
-constexpr auto englishTooltip = "<b>Date</b>: %1<br/><b>Wind speed</b>: %2 %5<br/>"
-                                "<b>Wind gusts</b>: %3 %5<br/><b>Wind direction</b>: %4";
-constexpr auto frenchTooltip = "<b>Date</b>: %1<br/><b>Vitesse du vent</b>: %2 %5<br/>"
-                               "<b>Rafales</b>: %3 %5<br/><b>Direction du vent</b>: %4";
+constexpr auto englishTooltip = "<b>Date</b>: %1<br/><b>Wind speed</b>: %2<br/>"
+                                "<b>Wind gusts</b>: %3<br/><b>Wind direction</b>: %4";
+constexpr auto frenchTooltip = "<b>Date</b>: %1<br/><b>Vitesse du vent</b>: %2<br/>"
+                               "<b>Rafales</b>: %3<br/><b>Direction du vent</b>: %4";
+/// In place of a value that the forecast lacks.
+constexpr auto noValue = "-";
 
 QString unit(bool inKnots)
 {
@@ -158,13 +160,16 @@ std::optional<std::size_t> WindChart::markAt(QPointF position, double reach) con
 QString WindChart::onTooltipShow(std::size_t record) const
 {
     const ChartRecord& point = m_records[record];
-    const auto direction =
-        inCompassDirections ? std::string(WindUtils::degree2Compass(point.windDirection.number()))
-                            : point.windDirection.text().append(DEGREE_SYMBOL);
+    const auto speed = [&](double value) {
+        return std::isnan(value) ? noValue : qt(shortestDecimal(value)) + ' ' + unit(inKnots);
+    };
+    const double degrees = point.windDirection.number();
+    const auto direction = std::isnan(degrees)   ? noValue
+                           : inCompassDirections ? std::string(WindUtils::degree2Compass(degrees))
+                                                 : point.windDirection.text().append(DEGREE_SYMBOL);
     return QString(lang == LANG_ENG ? englishTooltip : frenchTooltip)
-        .arg(dateAndTime(local(point.time).value_or(LocalTime())),
-             qt(shortestDecimal(point.windSpeed)), qt(shortestDecimal(point.windGust)),
-             qt(direction).toHtmlEscaped(), unit(inKnots));
+        .arg(dateAndTime(local(point.time).value_or(LocalTime())), speed(point.windSpeed),
+             speed(point.windGust), qt(direction).toHtmlEscaped());
 }
 
 } // namespace nautelo

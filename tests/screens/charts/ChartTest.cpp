@@ -132,5 +132,22 @@ TEST_F(Charts, AWindTooltipFollowsTheOptionsAndIgnoresTheLine)
                 EndsWith("<b>Wind gusts</b>: 19.44 kt<br/><b>Wind direction</b>: 112° "));
 }
 
+TEST_F(Charts, AWindTooltipShowsNoValueWhereThePointHasNone)
+{
+    auto point = *windPoint(14, 5, Value()).get<Record>();
+    point["windDirection"] = Value();
+    wind.inKnots = true;
+    wind.setData({point, windPoint(15, 5, 10)});
+    wind.setBounds({0, 0, 400, 385});
+    wind.start();
+    const QPointF dot(0, 385 * (1 - 0.072));
+
+    for (const bool compass : {true, false}) {
+        wind.inCompassDirections = compass;
+        EXPECT_THAT(tooltipAt(wind, dot),
+                    EndsWith("<b>Rafales</b>: -<br/><b>Direction du vent</b>: -"));
+    }
+}
+
 } // namespace
 } // namespace nautelo::test
