@@ -33,6 +33,7 @@ public:
         const auto url = m_processor.address();
         if (!url)
             return complete(url.error());
+        m_sendable = !url->empty();
         hold(m_processor.m_platform.http.send({.url = *url, .maxReplyBytes = maxReplyBytes},
                                               [this](const HttpReply& reply) { take(reply); }));
     }
@@ -43,7 +44,9 @@ private:
     void take(const HttpReply& reply)
     {
         if (!reply) {
-            trace("IO ERROR!!!");
+            trace(!m_sendable                           ? "A Error has occurred."
+                  : reply.error().message == tlsFailure ? "A SecurityError has occurred."
+                                                        : "IO ERROR!!!");
             return complete(reply.error());
         }
         m_processor.m_downloadedData = *reply;
@@ -51,6 +54,9 @@ private:
             m_processor.m_platform.clock.local().date;
         complete();
     }
+
+    /// A request without an address fails before it leaves.
+    bool m_sendable = false;
 };
 
 class Processor::ParseDataCommand final : public Step {

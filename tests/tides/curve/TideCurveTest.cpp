@@ -8,6 +8,7 @@
 #include "tides/curve/TidePage.h"
 #include "tides/curve/TidesProcessor.h"
 #include "tides/curve/TidesUtils.h"
+#include "wind/WindProcessor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -310,6 +311,33 @@ TEST_F(TideCurve, APageThatReadsOtherwiseIsRefusedAndTriedAgainAtTheNextOpening)
     app.web.serve(tidePagePath + noumea, tidy);
     EXPECT_TRUE(load());
     EXPECT_EQ(downloads(), pages.size() + 1);
+}
+
+TEST_F(TideCurve, EachKindOfDownloadFailureHasItsOwnTrace)
+{
+    LoopbackServer impostor(LoopbackServer::Transport::Tls);
+    const std::array traces{"IO ERROR!!!", "A SecurityError has occurred.",
+                            "A Error has occurred."};
+    for (const auto& [host, trace] : {std::pair{std::string(deadOrigin), traces[0]},
+                                      {app.web.origin() + "/missing", traces[0]},
+                                      {impostor.origin(), traces[1]},
+                                      {"", traces[2]}}) {
+        auto config = app.config;
+        config.tidesHost = config.windHost = host;
+        const Endpoints elsewhere(config, "");
+        TidesProcessor tides(app.platform(), elsewhere);
+        WindProcessor wind(app.platform(), elsewhere, "module");
+        for (Processor* processor : std::initializer_list<Processor*>{&tides, &wind}) {
+            app.debug.lines.clear();
+            processor == &tides ? tides.processDataFor(noumea)
+                                : wind.processDataFor(wind.cities().at(0));
+            ASSERT_TRUE(app.until([&] { return !processor->isBusy(); }));
+            for (const char* line : traces)
+                EXPECT_EQ(app.debug.has(line), std::string_view(line) == trace)
+                    << host << ": " << line;
+        }
+    }
+    EXPECT_TRUE(impostor.requests().empty());
 }
 
 TEST_F(TideCurve, ABusyProcessorIgnoresRequestsAndAnUnknownPortChangesNothing)
