@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace nautelo {
 namespace {
@@ -80,29 +81,33 @@ HarmonicDay::HarmonicDay(const HarmonicConstants& port, Date day)
     : m_meanLevel(10 * port.z0)
 {
     const auto waves = init_port(port);
-    for (int species = 0; species < speciesCount; ++species) {
-        m_at0[species] = init_maree(waves, species, dayNumber(day));
-        m_at24[species] = init_maree(waves, species, dayNumber(day) + 1);
+    for (int index = 0; index < speciesCount; ++index) {
+        const Resultant at0 = init_maree(waves, index, dayNumber(day));
+        const Resultant at24 = init_maree(waves, index, dayNumber(day) + 1);
+        if (index == 2)
+            m_semidiurnalPhase = at0.phi;
+        if (at0.r == 0 && at24.r == 0)
+            continue;
+        // How far the phase moves beyond its whole turns, from -180 to 180 degrees.
+        const double drift = std::remainder(at24.phi - at0.phi, 360);
+        m_species[m_speciesCount++] = {.at0 = at0,
+                                       .growth = at24.r - at0.r,
+                                       .turn = 360 * index + drift,
+                                       .speed = 15 * index + drift / 24,
+                                       .growthRate = (at24.r - at0.r) / 24};
     }
 }
 
-/// How far the phase moves in the day beyond its whole turns, from -180 to 180 degrees.
-double HarmonicDay::phaseDrift(int species) const
+HarmonicDay::Resultant HarmonicDay::speciesAt(const Species& species, double hour) const
 {
-    return std::remainder(m_at24[species].phi - m_at0[species].phi, 360);
-}
-
-HarmonicDay::Resultant HarmonicDay::speciesAt(int species, double hour) const
-{
-    const auto [r0, phi0] = m_at0[species];
-    return {r0 + hour / 24 * (m_at24[species].r - r0),
-            phi0 + hour / 24 * (360 * species + phaseDrift(species))};
+    const auto [r0, phi0] = species.at0;
+    return {r0 + hour / 24 * species.growth, phi0 + hour / 24 * species.turn};
 }
 
 double HarmonicDay::calc_hauteur(double hour) const
 {
     double height = m_meanLevel;
-    for (int species = 0; species < speciesCount; ++species) {
+    for (const Species& species : std::span(m_species).first(m_speciesCount)) {
         const auto [r, phi] = speciesAt(species, hour);
         height += r * std::cos(phi * degree);
     }
@@ -112,10 +117,10 @@ double HarmonicDay::calc_hauteur(double hour) const
 bool HarmonicDay::isRising(double hour) const
 {
     double fall = 0; // The negative of the height's derivative, in millimetres an hour.
-    for (int species = 0; species < speciesCount; ++species) {
+    for (const Species& species : std::span(m_species).first(m_speciesCount)) {
         const auto [r, phi] = speciesAt(species, hour);
-        fall += degree * r * (15 * species + phaseDrift(species) / 24) * std::sin(phi * degree)
-                - (m_at24[species].r - m_at0[species].r) / 24 * std::cos(phi * degree);
+        fall += degree * r * species.speed * std::sin(phi * degree)
+                - species.growthRate * std::cos(phi * degree);
     }
     return fall < 0;
 }
@@ -141,7 +146,7 @@ std::optional<DayTides> HarmonicDay::calcul_maree() const
             return std::nullopt;
         point = {convdateheure(hour), convhauteur(height)};
     }
-    const int k = m_at0[2].phi < 0 ? 0 : 1;
+    const int k = m_semidiurnalPhase < 0 ? 0 : 1;
     return DayTides{found[k], found[2 + k], found[1 - k], found[3 - k]};
 }
 

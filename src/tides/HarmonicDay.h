@@ -48,13 +48,27 @@ private:
     /// turns a day.
     static constexpr int speciesCount = 5;
 
-    Resultant speciesAt(int species, double hour) const;
-    double phaseDrift(int species) const;
+    /// A species through the day, worked out once: the search asks for it at some 150 hours.
+    struct Species {
+        Resultant at0;
+        /// The amplitude's change over the day, in millimetres.
+        double growth = 0;
+        /// The phase's move over the day, whole turns included, in degrees.
+        double turn = 0;
+        /// The same an hour, in degrees, and the amplitude's change an hour, in millimetres.
+        double speed = 0;
+        double growthRate = 0;
+    };
+
+    Resultant speciesAt(const Species& species, double hour) const;
     bool isRising(double hour) const;
 
     double m_meanLevel;
-    std::array<Resultant, speciesCount> m_at0;
-    std::array<Resultant, speciesCount> m_at24;
+    /// In the order of their index, leaving out those without a wave, which add nothing.
+    std::array<Species, speciesCount> m_species;
+    int m_speciesCount = 0;
+    /// The semidiurnal phase at 0 h, which tells the high waters from the low.
+    double m_semidiurnalPhase = 0;
 };
 
 /// The tides of a port, by its label, out of the text of "tide_data.xml".
