@@ -29,15 +29,16 @@ const DayTable& TideTables::sunTable()
     return *m_sunTable;
 }
 
-DayTable TideTables::tideTimes(std::string_view date) const
+DayTable TideTables::tideTimes(std::string_view date, std::string_view city) const
 {
     const auto readDay = [date](const Folder& folder, std::string_view path) {
         std::string excerpt;
         folder.peruse(path, [&](std::string_view table) { excerpt = excerptFor(table, date); });
         return parseDayTable(std::move(excerpt));
     };
+    // A server's table may end earlier than the one that came with the app.
     auto table = readDay(m_storage, storedTideTimesFile);
-    if (!table)
+    if (!table || !table->find(date, city))
         table = readDay(m_package, "assets/horaires3.xml");
     return table ? std::move(*table) : DayTable();
 }

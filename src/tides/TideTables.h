@@ -20,8 +20,9 @@ public:
     /// Empty when it cannot be read.
     const DayTable& sunTable();
 
-    /// One day of the stored copy, or else of the packaged one. Empty when neither can be read.
-    DayTable tideTimes(std::string_view date) const;
+    /// One day of the stored copy, or else of the packaged one: when the stored copy cannot be
+    /// read, or has no row for that day and city. Empty when neither can be read.
+    DayTable tideTimes(std::string_view date, std::string_view city) const;
 
 private:
     const Folder& m_package;

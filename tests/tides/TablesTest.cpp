@@ -64,7 +64,8 @@ TEST_F(Tables, SunAndMoonAgreeWithAnIndependentEphemeris)
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.date);
-        const DayTable table = *expected.city ? tables.tideTimes(expected.date) : tables.sunTable();
+        const DayTable table =
+            *expected.city ? tables.tideTimes(expected.date, expected.city) : tables.sunTable();
         const DayRow* row = table.find(expected.date, expected.city);
         ASSERT_TRUE(row && row->moon);
         EXPECT_NEAR(secondsOf(row->lever), secondsOf(expected.sunrise), 40);
@@ -79,16 +80,35 @@ TEST_F(Tables, TheStoredCopyServesOnlyWhileItIsWhole)
     const std::string stored = R"(<data-set version="5">
         <row><date>05/05/2025</date><city>Poum</city><haute>01h00</haute></row>
         <row><date>05/05/2025</date><city>Poum</city><haute>02h00</haute></row></data-set>)";
-    EXPECT_EQ(tables.tideTimes("05/05/2025").version, "4.5");
+    EXPECT_EQ(tables.tideTimes("05/05/2025", "Poum").version, "4.5");
 
     folder.write("horaires3.xml", stored);
-    EXPECT_EQ(tables.tideTimes("05/05/2025").find("05/05/2025", "Poum")->haute.time, "02h00");
-    EXPECT_EQ(tables.tideTimes("05/05/2025").find("05/05/2025", "Kone"), nullptr);
+    const DayTable poum = tables.tideTimes("05/05/2025", "Poum");
+    EXPECT_EQ(poum.find("05/05/2025", "Poum")->haute.time, "02h00");
 
     for (const auto& damaged : {stored.substr(0, 120), replaceAll(stored, "02h00</haute>", "02h0"),
                                 std::string("<html/>"), std::string()}) {
         folder.write("horaires3.xml", damaged);
-        EXPECT_EQ(tables.tideTimes("05/05/2025").version, "4.5") << damaged;
+        EXPECT_EQ(tables.tideTimes("05/05/2025", "Poum").version, "4.5") << damaged;
+    }
+}
+
+TEST_F(Tables, TheDaysThatAWholeStoredCopyLacksComeFromThePackagedOne)
+{
+    folder.write("horaires3.xml", R"(<data-set version="5">
+        <row><date>05/05/2025</date><city>Poum</city><haute>02h00</haute></row></data-set>)");
+    const std::pair<const char*, const char*> lacking[] = {{"05/05/2025", "Kone"},
+                                                           {"06/05/2025", "Poum"},
+                                                           {"31/12/2032", "Touho"},
+                                                           {"12 mai 2025", "Poum"}};
+    for (const auto& [date, city] : lacking) {
+        SCOPED_TRACE(date + std::string(" ") + city);
+        const DayTable table = tables.tideTimes(date, city);
+        const DayRow* row = table.find(date, city);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(table.version, "4.5");
+        EXPECT_THAT(row->haute.time, testing::MatchesRegex("[0-9]{2}h[0-9]{2}"));
+        EXPECT_FALSE(row->lever.empty());
     }
 }
 

@@ -122,8 +122,9 @@ void TideBoard::showTableRow(const std::string& dateText)
 {
     clear();
     m_datePrompt = qt(dateText);
-    const DayTable table = m_tables.tideTimes(dateText);
-    const auto* row = table.find(dateText, m_context.settings.text(key::theCity));
+    const std::string city = m_context.settings.text(key::theCity);
+    const DayTable table = m_tables.tideTimes(dateText, city);
+    const auto* row = table.find(dateText, city);
     if (row) {
         m_firstHigh = tableRow(row->haute);
         m_secondHigh = tableRow(row->haute2);

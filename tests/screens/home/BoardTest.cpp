@@ -140,8 +140,10 @@ TEST_F(Board, ATablePortShowsItsRowAsWrittenAndNothingOfAnotherDay)
     EXPECT_EQ(app.property("todayHaute_txt", "color"), "#ffffff");
     EXPECT_THAT(app.text("disclaimer"), HasSubstr("une heure"));
 
+    // The stored copy ends before that day, so the packaged one gives it.
     app.pick("memberComboDate", "mardi 31 dec 2024");
-    EXPECT_EQ(tides() + sky(), "- -, - -, - -, - -, - - -");
+    EXPECT_EQ(tides() + sky(),
+              "19h32 1,38m, 08h39 1,61m, 14h28 0,93m, 01h35 0,33m, 05h27 18h47 0.2%");
 }
 
 TEST_F(Board, ANewerSunTableOnTheServerWinsButNeverForAnEarlierPick)
