@@ -6,13 +6,26 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace nautelo {
 namespace {
+
+/// A validator is sent back as it came, so one that could break the request's lines is dropped.
+std::string validatorOf(const QNetworkReply& reply, const char* header)
+{
+    constexpr qsizetype longest = 512;
+    const QByteArray value = reply.rawHeader(header).trimmed();
+    const bool plain = value.size() <= longest && std::ranges::all_of(value, [](char c) {
+                           return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F;
+                       });
+    return plain ? value.toStdString() : std::string();
+}
 
 /// One request under way. It lives as long as its reply, which deletes it.
 class Transfer final : public QObject {
 public:
-    Transfer(QNetworkReply* reply, Clock& clock, HttpRequest request, Http::Handler handler)
+    Transfer(QNetworkReply* reply, Clock& clock, HttpRequest request, Http::UpdateHandler handler)
         : QObject(reply)
         , m_reply(reply)
         , m_clock(clock)
@@ -41,11 +54,17 @@ private:
                                      [this] { end(Error{"the server stopped answering"}); });
     }
 
+    bool notModified() const
+    {
+        const auto code = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        return code.isValid() && code.toInt() == 304 && !m_request.known.empty();
+    }
+
     /// Qt's own error texts quote the address, so they are not used.
     Status status() const
     {
         const auto code = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (code.isValid() && code.toInt() / 100 != 2)
+        if (code.isValid() && code.toInt() / 100 != 2 && !notModified())
             return Error{"HTTP status " + std::to_string(code.toInt())};
         if (m_reply->error() == QNetworkReply::NoError)
             return Done{};
@@ -85,21 +104,27 @@ private:
     {
         if (const auto taken = takeData(); !taken)
             return end(taken.error());
-        end(std::move(m_body));
+        HttpUpdate update{
+            .validators = {validatorOf(*m_reply, "ETag"), validatorOf(*m_reply, "Last-Modified")}};
+        if (!notModified())
+            update.body = std::move(m_body);
+        else if (update.validators.empty())
+            update.validators = m_request.known;
+        end(std::move(update));
     }
 
-    void end(const HttpReply& outcome)
+    void end(Result<HttpUpdate> outcome)
     {
         if (m_ended)
             return;
         cancel();
-        m_handler(outcome);
+        m_handler(std::move(outcome));
     }
 
     QNetworkReply* m_reply;
     Clock& m_clock;
     HttpRequest m_request;
-    Http::Handler m_handler;
+    Http::UpdateHandler m_handler;
     std::string m_body;
     Subscription m_stallTimer;
     bool m_ended = false;
@@ -114,7 +139,7 @@ NetworkHttp::NetworkHttp(Clock& clock)
 
 NetworkHttp::~NetworkHttp() = default;
 
-Subscription NetworkHttp::send(HttpRequest request, Handler handler)
+Subscription NetworkHttp::fetch(HttpRequest request, UpdateHandler handler)
 {
     if (request.url.empty())
         return m_clock.after({}, [handler] { handler(Error{"no address is set"}); });
@@ -124,6 +149,11 @@ Subscription NetworkHttp::send(HttpRequest request, Handler handler)
     QNetworkRequest wire(QUrl::fromEncoded(QByteArray::fromStdString(request.url)));
     wire.setHeader(QNetworkRequest::UserAgentHeader,
                    "Nautelo/" + QCoreApplication::applicationVersion());
+    const auto& [etag, lastModified] = request.known;
+    if (!etag.empty())
+        wire.setRawHeader("If-None-Match", QByteArray::fromStdString(etag));
+    if (!lastModified.empty())
+        wire.setRawHeader("If-Modified-Since", QByteArray::fromStdString(lastModified));
     QNetworkReply* reply = nullptr;
     if (request.body) {
         wire.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");

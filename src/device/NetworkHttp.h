@@ -18,7 +18,7 @@ public:
     explicit NetworkHttp(Clock& clock);
     ~NetworkHttp() override;
 
-    Subscription send(HttpRequest request, Handler handler) override;
+    Subscription fetch(HttpRequest request, UpdateHandler handler) override;
 
 private:
     Clock& m_clock;

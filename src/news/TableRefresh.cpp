@@ -8,10 +8,30 @@ namespace nautelo {
 namespace {
 
 constexpr std::string_view targetFile = storedTideTimesFile;
+/// What the server said of the stored copy, beside it, with the size and time of the file that
+/// they belong to.
+constexpr std::string_view validatorsFile = "horaires3.validators";
 
 std::optional<std::string> valueOf(const Result<std::string>& result)
 {
     return result ? std::optional(*result) : std::nullopt;
+}
+
+/// One line each: the file's size, its time in milliseconds, the ETag and the Last-Modified.
+std::string validatorsText(const Validators& validators, const FileInfo& table)
+{
+    return std::to_string(table.size) + '\n'
+           + std::to_string(table.modified.time_since_epoch().count()) + '\n' + validators.etag
+           + '\n' + validators.lastModified + '\n';
+}
+
+Validators validatorsFor(std::string_view text, const FileInfo& table)
+{
+    const auto lines = split(text, "\n");
+    if (lines.size() != 5 || lines[0] != std::to_string(table.size)
+        || lines[1] != std::to_string(table.modified.time_since_epoch().count()))
+        return {};
+    return {std::string(lines[2]), std::string(lines[3])};
 }
 
 } // namespace
@@ -37,57 +57,71 @@ void TableRefresh::checking_Files()
     downloadXML(request);
 }
 
+/// A server that keeps validators answers for an unchanged table with a 304 and no body.
 void TableRefresh::checkXMLVersion(Request& request)
 {
-    request = m_platform.http.get(m_endpoints.tideTimesTable(), [&](const HttpReply& reply) {
-        request.reset();
-        if (reply)
-            compareVersions(request, *reply);
-        else
-            m_platform.debug.trace("XML loading error: " + reply.error().message);
-    });
+    request = m_platform.http.getIfChanged(
+        m_endpoints.tideTimesTable(), storedValidators(), [&](Result<HttpUpdate> reply) {
+            request.reset();
+            if (!reply)
+                m_platform.debug.trace("XML loading error: " + reply.error().message);
+            else if (!reply->body)
+                m_platform.debug.trace("XML file is up to date.");
+            else
+                compareVersions(*reply);
+        });
 }
 
 /// The stored copy is read only now, so that neither entering home nor being offline pays for it.
-void TableRefresh::compareVersions(Request& request, std::string_view serverCopy)
+/// A new version is taken from the reply in hand.
+void TableRefresh::compareVersions(const HttpUpdate& reply)
 {
+    const std::string_view serverCopy = *reply.body;
     const auto current = storedVersion(serverCopy);
     if (!current)
-        return store(serverCopy);
+        return store(reply);
 
     auto served = announcedTableVersion(serverCopy);
     if (valueOf(served) != current)
         served = tableVersion(serverCopy);
 
-    if (!served)
+    if (!served) {
         m_platform.debug.trace("XML loading error: " + served.error().message);
-    else if (*served == current)
+    } else if (*served == current) {
+        keepValidators(reply.validators);
         m_platform.debug.trace("XML file is up to date.");
-    else
-        downloadXML(request);
+    } else {
+        store(reply);
+    }
 }
 
 void TableRefresh::downloadXML(Request& request)
 {
     m_platform.debug.trace("Downloading new XML file...");
-    request = m_platform.http.get(m_endpoints.tideTimesTable(), [&](const HttpReply& reply) {
-        request.reset();
-        if (reply)
-            store(*reply);
-        else
-            m_platform.debug.trace("XML download error: " + reply.error().message);
-    });
+    request =
+        m_platform.http.fetch({.url = m_endpoints.tideTimesTable()}, [&](Result<HttpUpdate> reply) {
+            request.reset();
+            if (reply)
+                store(*reply);
+            else
+                m_platform.debug.trace("XML download error: " + reply.error().message);
+        });
 }
 
-void TableRefresh::store(std::string_view serverCopy)
+void TableRefresh::store(const HttpUpdate& reply)
 {
-    const auto table = storedTableForm(serverCopy);
-    const Status written = table ? m_platform.storage.write(targetFile, *table) : table.error();
+    const auto table = reply.body ? storedTableForm(*reply.body) : Error{"no table"};
+    // The validators go before the table and come back after it, so that a stop in between
+    // leaves none rather than another copy's.
+    Status written = table ? m_platform.storage.remove(validatorsFile) : table.error();
+    if (written)
+        written = m_platform.storage.write(targetFile, *table);
     if (!written)
         return m_platform.debug.trace("XML download error: " + written.error().message);
 
     m_knownFile = m_platform.storage.info(targetFile);
     m_knownVersion = valueOf(announcedTableVersion(*table));
+    keepValidators(reply.validators);
     m_platform.debug.trace("New XML file downloaded and saved.");
     m_replaced.notify();
 }
@@ -104,6 +138,24 @@ std::optional<std::string> TableRefresh::storedVersion(std::string_view serverCo
         m_knownFile = file;
     }
     return m_knownVersion;
+}
+
+Validators TableRefresh::storedValidators() const
+{
+    const auto table = m_platform.storage.info(targetFile);
+    const auto text = m_platform.storage.read(validatorsFile);
+    return table && text ? validatorsFor(*text, *table) : Validators();
+}
+
+/// For the stored copy as it was last read or written. A failure costs only a whole download.
+void TableRefresh::keepValidators(const Validators& validators)
+{
+    if (validators.empty() || !m_knownFile || validators == storedValidators())
+        return;
+    const Status written =
+        m_platform.storage.write(validatorsFile, validatorsText(validators, *m_knownFile));
+    if (!written)
+        m_platform.debug.trace("XML validators error: " + written.error().message);
 }
 
 } // namespace nautelo

@@ -21,11 +21,14 @@ private:
     using Request = std::optional<Subscription>;
 
     void checkXMLVersion(Request& request);
-    void compareVersions(Request& request, std::string_view serverCopy);
+    void compareVersions(const HttpUpdate& reply);
     void downloadXML(Request& request);
-    void store(std::string_view serverCopy);
+    void store(const HttpUpdate& reply);
     /// Unset when the stored copy is missing or damaged.
     std::optional<std::string> storedVersion(std::string_view serverCopy);
+    /// What the server said of the stored copy; empty unless they were written for that very file.
+    Validators storedValidators() const;
+    void keepValidators(const Validators& validators);
 
     const Platform& m_platform;
     const Endpoints& m_endpoints;

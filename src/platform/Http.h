@@ -17,10 +17,22 @@ struct HttpProgress {
     std::optional<std::int64_t> expected;
 };
 
+/// What a server says of a body, by which a later request asks for it only if it has changed.
+struct Validators {
+    /// The reply's "ETag" and "Last-Modified", as sent; empty when it sent none.
+    std::string etag;
+    std::string lastModified;
+
+    bool empty() const { return etag.empty() && lastModified.empty(); }
+    bool operator==(const Validators&) const = default;
+};
+
 struct HttpRequest {
     Url url;
     /// With a body the request is a POST of the form-urlencoded type, without one a GET.
     std::optional<std::string> body;
+    /// Those of the copy in hand, sent as "If-None-Match" and "If-Modified-Since".
+    Validators known;
     /// A longer reply is a failure.
     std::int64_t maxReplyBytes = 32 << 20;
     /// Called as the body of a successful reply arrives.
@@ -30,6 +42,14 @@ struct HttpRequest {
 /// The body of a 2xx reply, or why there is none.
 using HttpReply = Result<std::string>;
 
+/// A reply with what its server says of it.
+struct HttpUpdate {
+    /// Unset when the server answered 304: the copy in hand is still current.
+    std::optional<std::string> body;
+    /// The reply's own. After a 304 that sends none, those of the request.
+    Validators validators;
+};
+
 /// The error of a connection that could not be secured, as when a certificate is not trusted.
 inline constexpr std::string_view tlsFailure = "SslHandshakeFailedError";
 
@@ -37,12 +57,32 @@ inline constexpr std::string_view tlsFailure = "SslHandshakeFailedError";
 class Http {
 public:
     using Handler = std::function<void(const HttpReply&)>;
+    using UpdateHandler = std::function<void(Result<HttpUpdate>)>;
 
     virtual ~Http() = default;
 
     /// Calls the handler exactly once, never inside this call, unless the handle is dropped first.
-    /// A request without an address fails without touching the network.
-    virtual Subscription send(HttpRequest request, Handler handler) = 0;
+    /// A request without an address fails without touching the network. A 304 is a success only
+    /// when the request gave validators.
+    virtual Subscription fetch(HttpRequest request, UpdateHandler handler) = 0;
+
+    /// The same without the validators, where a 304 is a failure like any status but 2xx.
+    Subscription send(HttpRequest request, Handler handler)
+    {
+        return fetch(std::move(request), [handler = std::move(handler)](Result<HttpUpdate> reply) {
+            if (!reply)
+                return handler(reply.error());
+            if (!reply->body)
+                return handler(Error{"HTTP status 304"});
+            handler(std::move(*reply->body));
+        });
+    }
+
+    /// A GET that a server may answer with 304 when the copy with those validators is current.
+    Subscription getIfChanged(Url url, Validators known, UpdateHandler handler)
+    {
+        return fetch({.url = std::move(url), .known = std::move(known)}, std::move(handler));
+    }
 
     Subscription get(Url url, Handler handler)
     {

@@ -29,6 +29,29 @@ const DayTable& TideTables::sunTable()
     return *m_sunTable;
 }
 
+Subscription TideTables::serverSunTable(Http& http, Url address,
+                                        std::function<void(const DayTable&)> handler)
+{
+    return http.getIfChanged(std::move(address), m_serverSunTableValidators,
+                             [this, handler = std::move(handler)](Result<HttpUpdate> reply) {
+                                 if (reply && keepServerSunTable(std::move(*reply)))
+                                     handler(m_serverSunTable);
+                             });
+}
+
+/// A 304 keeps the copy in hand. False when the reply is not a table.
+bool TideTables::keepServerSunTable(HttpUpdate reply)
+{
+    if (!reply.body)
+        return true;
+    auto table = parseDayTable(std::move(*reply.body));
+    if (!table)
+        return false;
+    m_serverSunTable = std::move(*table);
+    m_serverSunTableValidators = std::move(reply.validators);
+    return true;
+}
+
 DayTable TideTables::tideTimes(std::string_view date, std::string_view city) const
 {
     const auto readDay = [date](const Folder& folder, std::string_view path) {

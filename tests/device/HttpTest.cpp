@@ -58,6 +58,48 @@ TEST_F(HttpTest, FailsOnceAndWithoutQuotingTheAddress)
     EXPECT_EQ(web.requests().size(), 3U);
 }
 
+TEST_F(HttpTest, AsksForABodyOnlyIfItHasChanged)
+{
+    const std::string date = "Mon, 29 Dec 2025 10:00:00 GMT";
+    web.handle("/table", staticFile("table", date));
+    const auto fetch = [&](const std::string& path, Validators known) {
+        std::optional<Result<HttpUpdate>> update;
+        const auto handle = http.getIfChanged(web.origin() + path, std::move(known),
+                                              [&](Result<HttpUpdate> reply) { update = reply; });
+        EXPECT_TRUE(eventually([&] { return update.has_value(); }));
+        return update && *update ? **update : HttpUpdate{.body = "error"};
+    };
+
+    const HttpUpdate first = fetch("/table", {});
+    EXPECT_EQ(first.body, "table");
+    EXPECT_EQ(first.validators.lastModified, date);
+    EXPECT_EQ(first.validators.etag.front(), '"');
+    for (const Validators& known : {first.validators, Validators{"", date}}) {
+        const HttpUpdate again = fetch("/table", known);
+        EXPECT_EQ(again.body, std::nullopt);
+        EXPECT_EQ(again.validators, first.validators);
+    }
+    EXPECT_EQ(fetch("/table", {"\"other\"", date}).body, "table");
+    EXPECT_EQ(web.bodyBytes(), 10U);
+
+    const auto requests = web.requests();
+    ASSERT_EQ(requests.size(), 4U);
+    EXPECT_FALSE(requests[0].headers.contains("if-none-match"));
+    EXPECT_FALSE(requests[0].headers.contains("if-modified-since"));
+    EXPECT_EQ(requests[1].headers.at("if-none-match"), first.validators.etag);
+    EXPECT_EQ(requests[1].headers.at("if-modified-since"), date);
+    EXPECT_THAT(requests[1].headers.at("accept-encoding"), testing::HasSubstr("gzip"));
+
+    // A 304 to a request that named no copy says nothing, and a validator that could not be sent
+    // back as it came is not kept.
+    web.respond("/odd", {.status = 304});
+    EXPECT_EQ(outcomeOf({web.origin() + "/odd"}), "error: HTTP status 304");
+    web.respond("/odd", {.body = "x", .headers = {{"ETag", std::string(600, 'e')}}});
+    const HttpUpdate odd = fetch("/odd", {});
+    EXPECT_EQ(odd.body, "x");
+    EXPECT_TRUE(odd.validators.empty());
+}
+
 TEST_F(HttpTest, GivesUpOnASilentServer)
 {
     web.hold("/slow");

@@ -1,6 +1,7 @@
 #include "news/TableRefresh.h"
 
 #include "common/Text.h"
+#include "device/Device.h"
 #include "support/AppDriver.h"
 #include "support/services/WeatherServices.h"
 
@@ -51,7 +52,7 @@ TEST_F(Refresh, TheTableIsStoredInItsWrittenFormAndReplacedWhenTheVersionDiffers
 
     for (const std::string& copy : {table("4.50"), table("1"), std::string("<data-set />")}) {
         app.web.serve(path, copy);
-        EXPECT_EQ(run(), 2);
+        EXPECT_EQ(run(), 1) << "the new table is the reply in hand";
         EXPECT_EQ(stored(), copy);
     }
     EXPECT_EQ(replacements, 4);
@@ -88,6 +89,154 @@ TEST_F(Refresh, AStoredCopyThatGetsDamagedIsReplacedEvenAtTheSameVersion)
     ASSERT_TRUE(app.storage().write(file, table("1").substr(0, 40)));
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(stored(), table("1"));
+}
+
+TEST_F(Refresh, AServerThatKeepsValidatorsSendsEachTableOnce)
+{
+    app.web.handle(path, staticFile(table("4.5"), "Mon, 29 Dec 2025 10:00:00 GMT"));
+    EXPECT_EQ(run(), 1);
+    const auto written = app.storage().info(file);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(app.debug.lines.back(), "XML file is up to date.");
+    EXPECT_EQ(app.storage().info(file), written);
+    EXPECT_EQ(app.web.bodyBytes(path), table("4.5").size());
+
+    app.web.handle(path, staticFile(table("4.6"), "Tue, 30 Dec 2025 10:00:00 GMT"));
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(stored(), table("4.6"));
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(app.web.bodyBytes(path), table("4.5").size() + table("4.6").size());
+    EXPECT_EQ(replacements, 2);
+}
+
+TEST_F(Refresh, ValidatorsAreSentOnlyForTheCopyThatTheyCameWith)
+{
+    const auto validated = [&] {
+        return app.web.requests(path).back().headers.contains("if-none-match");
+    };
+    app.web.handle(path, staticFile(table("1"), "Mon, 29 Dec 2025 10:00:00 GMT"));
+    run();
+    ASSERT_TRUE(app.storage().write(file, table("1").substr(0, 40)));
+    run();
+    EXPECT_FALSE(validated());
+    EXPECT_EQ(stored(), table("1"));
+
+    // A copy stored without them gets them when the server next sends the same version.
+    ASSERT_TRUE(app.storage().remove("horaires3.validators"));
+    run();
+    EXPECT_FALSE(validated());
+    EXPECT_EQ(app.debug.lines.back(), "XML file is up to date.");
+    const auto sent = app.web.bodyBytes(path);
+    run();
+    EXPECT_TRUE(validated());
+    EXPECT_EQ(app.web.bodyBytes(path), sent);
+    EXPECT_EQ(replacements, 2);
+}
+
+/// Trips from a guide back home, with the maker's server serving the packaged tables under new
+/// versions, and a sunset of its own on the first day.
+struct HomeEntries : AppTest {
+    HomeEntries()
+    {
+        const DiskFolder package(packageFolder());
+        tideTimes =
+            replaceAll(*package.read("assets/horaires3.xml"), "version=\"4.5\"", "version=\"4.6\"");
+        sunTable =
+            replaceAll(*package.read("assets/soleil.xml"), "version=\"1.4\"", "version=\"1.5\"");
+        sunTable.replace(sunTable.find("18h42"), 5, "19h00");
+        app.clock.set(makeDate(2025, 1, 1), 12h);
+    }
+
+    void serveStatic()
+    {
+        app.web.handle(path, staticFile(tideTimes, monday));
+        app.web.handle(sunPath, staticFile(sunTable, monday));
+    }
+
+    std::size_t bodyBytes() const { return app.web.bodyBytes(path) + app.web.bodyBytes(sunPath); }
+
+    /// Waits for the refresh to end and for the server's sunset to show.
+    void settle()
+    {
+        const auto ended = [&] {
+            return std::ranges::count_if(app.debug.lines, [](const std::string& line) {
+                return line == "XML file is up to date." || line.starts_with("New XML");
+            });
+        };
+        EXPECT_TRUE(app.until([&] { return ended() > refreshes; }));
+        refreshes = ended();
+        EXPECT_TRUE(app.untilText("coucher_txt", "19h00"));
+    }
+
+    void launch()
+    {
+        app.launchToHome();
+        settle();
+    }
+
+    /// The bytes of the two tables' bodies that one trip moves.
+    std::size_t homeEntry()
+    {
+        const auto before = bodyBytes();
+        app.goTo(ScreenId::FishingQuotas);
+        app.goTo(ScreenId::Home);
+        settle();
+        return bodyBytes() - before;
+    }
+
+    static constexpr const char* sunPath = "/soleil.xml";
+    static constexpr const char* monday = "Mon, 29 Dec 2025 10:00:00 GMT";
+    std::string tideTimes;
+    std::string sunTable;
+    std::ptrdiff_t refreshes = 0;
+};
+
+TEST_F(HomeEntries, AnUnchangedTableOrSunTableCrossesOnce)
+{
+    serveStatic();
+    launch();
+    EXPECT_EQ(bodyBytes(), tideTimes.size() + sunTable.size());
+    EXPECT_LT(homeEntry(), 1000U);
+
+    // A second fill, and a new run, whose copy of the sun table is new but whose table is kept.
+    const auto before = bodyBytes();
+    const auto sunRequests = app.web.requests(sunPath).size();
+    app.pick("memberCombo", "Thio");
+    EXPECT_TRUE(app.until([&] { return app.web.requests(sunPath).size() > sunRequests; }));
+    EXPECT_TRUE(app.untilText("coucher_txt", "19h00"));
+    EXPECT_EQ(bodyBytes(), before);
+
+    app.quit();
+    launch();
+    EXPECT_EQ(bodyBytes(), before + sunTable.size());
+    EXPECT_EQ(app.web.requests(path).size(), 3U);
+}
+
+TEST_F(HomeEntries, AChangedTableCrossesOnce)
+{
+    serveStatic();
+    launch();
+    const auto before = app.web.bodyBytes(path);
+    tideTimes = replaceAll(tideTimes, "version=\"4.6\"", "version=\"4.7\"");
+    app.web.handle(path, staticFile(tideTimes, "Tue, 30 Dec 2025 10:00:00 GMT"));
+    homeEntry();
+    EXPECT_EQ(app.web.requests(path).size(), 2U);
+    EXPECT_EQ(app.web.bodyBytes(path), before + tideTimes.size());
+    EXPECT_THAT(*app.storage().read(file), testing::StartsWith("<data-set version=\"4.7\""));
+}
+
+TEST_F(HomeEntries, AServerWithoutValidatorsSeesTheSameRequestsAsEver)
+{
+    app.web.serve(path, tideTimes);
+    app.web.serve(sunPath, sunTable);
+    launch();
+    EXPECT_EQ(homeEntry(), tideTimes.size() + sunTable.size());
+    EXPECT_EQ(app.web.requests(path).size(), 2U);
+    EXPECT_EQ(app.web.requests(sunPath).size(), 2U);
+    for (const Request& request : app.web.requests("/*")) {
+        EXPECT_FALSE(request.headers.contains("if-none-match")) << request.path;
+        EXPECT_FALSE(request.headers.contains("if-modified-since")) << request.path;
+    }
 }
 
 } // namespace

@@ -151,14 +151,14 @@ void TideBoard::showComputedTides(const DayTides& tides, Date day)
 void TideBoard::search_lever_coucher_sun(const std::string& dateKey)
 {
     showSunAndMoon(m_tables.sunTable().find(dateKey));
-    m_sunTableRequest = m_context.platform.http.get(
-        m_context.endpoints.sunTable(), [this, dateKey](const HttpReply& reply) {
-            const auto table = reply ? parseDayTable(*reply) : reply.error();
-            if (!table || table->version == m_tables.sunTable().version)
-                return;
-            showSunAndMoon(table->find(dateKey));
-            emit changed();
-        });
+    m_sunTableRequest =
+        m_tables.serverSunTable(m_context.platform.http, m_context.endpoints.sunTable(),
+                                [this, dateKey](const DayTable& table) {
+                                    if (table.version == m_tables.sunTable().version)
+                                        return;
+                                    showSunAndMoon(table.find(dateKey));
+                                    emit changed();
+                                });
 }
 
 void TideBoard::showSunAndMoon(const DayRow* row)

@@ -3,6 +3,8 @@
 #include <httplib.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
@@ -89,7 +91,10 @@ struct LoopbackServer::State {
                                         [&](auto& one) { return matches(one, request.path); });
         });
         lock.unlock();
-        return handler(request);
+        Response response = handler(request);
+        lock.lock();
+        sent.emplace_back(request.path, response.body.size());
+        return response;
     }
 
     std::unique_ptr<httplib::Server> server;
@@ -102,6 +107,8 @@ struct LoopbackServer::State {
     std::map<std::string, Handler> handlers;
     std::set<std::string> held;
     std::vector<Request> log;
+    /// The path of each reply and the length of its body.
+    std::vector<std::pair<std::string, std::size_t>> sent;
 };
 
 LoopbackServer::LoopbackServer(Transport transport)
@@ -114,12 +121,20 @@ LoopbackServer::LoopbackServer(Transport transport)
     httplib::Server& server = *m_state->server;
 
     const auto route = [this](const httplib::Request& in, httplib::Response& out) {
+        std::map<std::string, std::string> headers;
+        for (const auto& [name, value] : in.headers) {
+            std::string lower = name;
+            std::ranges::transform(lower, lower.begin(),
+                                   [](unsigned char c) { return std::tolower(c); });
+            headers[lower] = value;
+        }
         write(m_state->answer({in.method,
                                in.path,
                                in.target,
                                {in.params.begin(), in.params.end()},
                                in.get_header_value("Content-Type"),
-                               in.body}),
+                               in.body,
+                               std::move(headers)}),
               out);
     };
     server.Get(".*", route).Post(".*", route);
@@ -197,10 +212,39 @@ std::vector<Request> LoopbackServer::requests(const std::string& path) const
     return found;
 }
 
+std::size_t LoopbackServer::bodyBytes(const std::string& path) const
+{
+    const std::scoped_lock lock(m_state->mutex);
+    std::size_t bytes = 0;
+    for (const auto& [servedPath, length] : m_state->sent) {
+        if (matches(path, servedPath))
+            bytes += length;
+    }
+    return bytes;
+}
+
 void LoopbackServer::forgetRequests()
 {
     const std::scoped_lock lock(m_state->mutex);
     m_state->log.clear();
+    m_state->sent.clear();
+}
+
+LoopbackServer::Handler staticFile(std::string body, std::string lastModified)
+{
+    const std::string etag = '"' + std::to_string(std::hash<std::string>()(body)) + '"';
+    return [=](const Request& request) {
+        const auto sent = [&](const char* name) {
+            const auto header = request.headers.find(name);
+            return header == request.headers.end() ? std::string() : header->second;
+        };
+        // An "If-None-Match" decides alone when there is one.
+        const bool same = sent("if-none-match").empty() ? sent("if-modified-since") == lastModified
+                                                        : sent("if-none-match") == etag;
+        Response response{same ? std::string() : body, same ? 304 : 200, "application/xml"};
+        response.headers = {{"ETag", etag}, {"Last-Modified", lastModified}};
+        return response;
+    };
 }
 
 Config loopbackConfig(const LoopbackServer& server)

@@ -18,6 +18,8 @@ struct Request {
     std::map<std::string, std::string> query;
     std::string contentType;
     std::string body;
+    /// By lower-case name.
+    std::map<std::string, std::string> headers;
 };
 
 struct Response {
@@ -56,12 +58,18 @@ public:
 
     /// The requests that have arrived for the path, oldest first.
     std::vector<Request> requests(const std::string& path = "*") const;
+    /// The bytes of body that the replies to them have carried, before any compression.
+    std::size_t bodyBytes(const std::string& path = "*") const;
     void forgetRequests();
 
 private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+/// A file as a static web server gives it: with an "ETag" and a "Last-Modified", and a 304 without
+/// a body to a request that sends either back while the file is the same.
+LoopbackServer::Handler staticFile(std::string body, std::string lastModified);
 
 /// Settings that send every request to that server, with made-up service keys.
 Config loopbackConfig(const LoopbackServer& server);
