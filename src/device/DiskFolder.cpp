@@ -93,9 +93,12 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
     // An empty file cannot be left half written, so it need not wait for the disk.
     if (bytes.empty())
         return outcome(QFile(file.fileName()).open(QIODevice::WriteOnly, ownerOnly), "write", path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(ownerOnly)
+    // Unbuffered, so that a disk without room fails the write itself: a buffered write that fails
+    // only as the file is committed can still be committed, and replace the file by an empty one.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                         && file.setPermissions(ownerOnly)
                          && file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes)
-                         && file.commit();
+                         && file.flush() && file.error() == QFileDevice::NoError && file.commit();
     return outcome(written, "write", path);
 }
 

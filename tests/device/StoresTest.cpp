@@ -78,5 +78,24 @@ TEST_F(StoresTest, ADamagedFileIsSetAsideAndNeverOverwritten)
     }
 }
 
+TEST_F(StoresTest, ASaveThatFindsNoRoomFailsAndLeavesTheFileWhole)
+{
+    JsonStores stores(storage, debug);
+    Store& store = stores.open("test");
+    store.set(key::user_name, "Léa");
+    ASSERT_TRUE(store.save());
+    const auto before = *storage.read("stores/test.json");
+    {
+        const FullDisk full;
+        store.set(key::user_name, "Noé");
+        EXPECT_FALSE(store.save());
+        // Past the size that is held back in memory before it is written.
+        EXPECT_FALSE(storage.write("stores/test.json", std::string(1 << 20, ' ')));
+    }
+    EXPECT_EQ(*storage.read("stores/test.json"), before);
+    EXPECT_TRUE(store.save());
+    EXPECT_THAT(*storage.read("stores/test.json"), testing::HasSubstr("Noé"));
+}
+
 } // namespace
 } // namespace nautelo::test

@@ -7,6 +7,9 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -51,6 +54,27 @@ void trust(const LoopbackServer& server)
 std::string programPath(const std::string& name)
 {
     return QCoreApplication::applicationDirPath().toStdString() + '/' + name;
+}
+
+FullDisk::FullDisk()
+{
+    // A write past the limit then fails as it would for want of room, instead of ending the
+    // process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    m_limit = limit.rlim_cur;
+    limit.rlim_cur = 0;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot limit the size of files");
+}
+
+FullDisk::~FullDisk()
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_limit;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 TemporaryFolder::TemporaryFolder()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,17 @@ void trust(const LoopbackServer& server);
 
 /// The full path of a program of this build.
 std::string programPath(const std::string& name);
+
+/// While it lives, no file of this process grows by a byte, as on a disk with no room left.
+class FullDisk {
+public:
+    FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    std::uint64_t m_limit;
+};
 
 /// An empty folder that goes, with all that it holds, when the object does.
 class TemporaryFolder {

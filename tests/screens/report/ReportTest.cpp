@@ -171,6 +171,24 @@ TEST_F(Report, SaysSoWhenItCouldNotEvenBeStored)
     EXPECT_THAT(app.textsIn("send_later"), HasSubstr("n’a pas pu être enregistré"));
 }
 
+TEST_F(Report, OnAFullDiskSaysItIsNotKeptAndLeavesTheStoreWhole)
+{
+    app.setOnline(false);
+    app.settings().set(key::user_name, "Wéma");
+    enter();
+    ASSERT_TRUE(app.settings().save());
+    const auto before = *app.storage().read("stores/myAppSavedData45.json");
+    {
+        const FullDisk full;
+        send("7");
+        ASSERT_TRUE(app.untilShown("send_later"));
+        EXPECT_THAT(app.textsIn("send_later"), HasSubstr("n’a pas pu être enregistré"));
+        app.quit();
+    }
+    EXPECT_EQ(*app.storage().read("stores/myAppSavedData45.json"), before);
+    EXPECT_EQ(app.settings().text(key::user_name), "Wéma");
+}
+
 TEST_F(Report, ALaterOneReplacesAllOfThePendingOneAfterAWarning)
 {
     app.setOnline(false);
