@@ -40,8 +40,12 @@ void ProfileScreen::saveAndBack()
     settings.set(key::phoneNumber_user, m_phone.number());
     settings.set(key::phoneNumber_friend, m_friendPhone.number());
     settings.set(key::user_imatriculation, m_registration.toStdString());
-    settings.save();
-    m_context.navigator.goTo(ScreenId::Home);
+    if (settings.save())
+        return m_context.navigator.goTo(ScreenId::Home);
+    // The alert would go without them after the next start.
+    m_saveWarning = "Vos informations n’ont pas pu être enregistrées sur cet appareil. "
+                    "Libérez de l’espace de stockage, puis réessayez.";
+    emit changed();
 }
 
 } // namespace nautelo

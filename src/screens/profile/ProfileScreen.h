@@ -18,6 +18,7 @@ class ProfileScreen : public nautelo::Screen {
     Q_PROPERTY(QStringList boats READ boats CONSTANT)
     Q_PROPERTY(QString boatPrompt MEMBER m_boatPrompt CONSTANT)
     Q_PROPERTY(int boatIndex MEMBER m_boatIndex NOTIFY changed)
+    Q_PROPERTY(QString saveWarning MEMBER m_saveWarning NOTIFY changed)
 
 public:
     explicit ProfileScreen(const ScreenContext& context);
@@ -27,6 +28,7 @@ public:
     static QStringList boats();
 
     Q_INVOKABLE void boatSelected(int index);
+    /// Stays on the form, and says so, when the profile cannot be written to storage.
     Q_INVOKABLE void saveAndBack();
 
 signals:
@@ -40,6 +42,7 @@ private:
     PhoneField m_friendPhone;
     QString m_boatPrompt;
     int m_boatIndex = -1;
+    QString m_saveWarning;
 };
 
 } // namespace nautelo

@@ -14,7 +14,7 @@ Page {
         x: Theme.margin
         y: Theme.headerHeight
         width: view.width - 2 * x
-        height: save.y - y - Theme.gap
+        height: (saveWarning.visible ? saveWarning.y : save.y) - y - Theme.gap
 
         Label {
             width: form.innerWidth
@@ -96,6 +96,18 @@ Page {
                 onTextChanged: view.screen.registration = text
             }
         }
+    }
+
+    IconLine {
+        id: saveWarning
+        objectName: "saveWarning"
+        x: Theme.margin
+        y: save.y - height - Theme.gap
+        width: view.width - 2 * x
+        visible: text !== ""
+        iconName: "warning"
+        iconColor: Theme.highlight
+        text: view.screen.saveWarning
     }
 
     Button {

@@ -67,5 +67,24 @@ TEST_F(Profile, BackDropsTheTextsButKeepsTheCraftType)
     EXPECT_EQ(onDisk(key::boat), "Va'a");
 }
 
+TEST_F(Profile, ThatCannotBeStoredSaysSoAndStaysOnTheForm)
+{
+    app.launchToHome();
+    app.goTo(ScreenId::Profile);
+    ASSERT_TRUE(app.storage().remove("stores") && app.storage().write("stores", "in the way"));
+    app.type("nom_txt", "Wéma");
+    app.type("phoneTxt", "771234");
+    app.tap("exitInfos");
+    EXPECT_EQ(app.screen(), ScreenId::Profile);
+    EXPECT_THAT(app.text("saveWarning"), testing::HasSubstr("n’ont pas pu être enregistrées"));
+    app.picture("profile-not-saved");
+
+    ASSERT_TRUE(app.storage().remove("stores"));
+    app.tap("exitInfos");
+    EXPECT_EQ(app.screen(), ScreenId::Home);
+    EXPECT_EQ(onDisk(key::user_name), "Wéma");
+    EXPECT_EQ(onDisk(key::phoneNumber_user), "77.12.34");
+}
+
 } // namespace
 } // namespace nautelo::test
