@@ -19,7 +19,7 @@ std::string obstacle(SendOutcome::Kind kind)
     if (kind == Offline)
         return "Pas de connexion Internet.";
     if (kind == NoService)
-        return "L’accès au service d’observation n’est pas configuré.";
+        return "Aucun service de signalement n’est configuré sur cet appareil.";
     return "Le service d’observation n’a pas confirmé la réception.";
 }
 
@@ -37,6 +37,9 @@ OutcomeWording outcomeWording(SendOutcome outcome, bool ofTheForm)
                 + " Votre signalement n’a pas pu être enregistré sur cet appareil\u00A0: il sera "
                   "perdu si Nautelo se ferme avant son envoi."};
     }
+    // Without a service, nothing will take it later.
+    if (ofTheForm && outcome.kind == NoService)
+        return {"Signalement conservé", why + " Votre signalement y reste enregistré."};
     if (ofTheForm) {
         return {"Signalement en attente",
                 why + " Votre signalement est enregistré sur cet appareil et partira plus tard."};

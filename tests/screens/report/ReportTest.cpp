@@ -140,13 +140,14 @@ TEST_F(Report, IsConfirmedOnlyOnceTheServiceHasEveryField)
 TEST_F(Report, StaysPendingWhateverKeepsItFromTheService)
 {
     const Config working = app.config;
-    const std::pair<const char*, std::function<void()>> obstacles[] = {
-        {"pas configuré", [&] { app.config.observationsKey.clear(); }},
-        {"pas confirmé", [&] { app.config.observationsKey = std::string(32, 'b'); }},
-        {"pas confirmé", [&] { app.config.observationsHost = deadOrigin; }},
-        {"Pas de connexion", [&] { app.setOnline(false); }},
+    // Only a service that is configured can take it later.
+    const std::tuple<const char*, bool, std::function<void()>> obstacles[] = {
+        {"Aucun service de signalement", false, [&] { app.config.observationsKey.clear(); }},
+        {"pas confirmé", true, [&] { app.config.observationsKey = std::string(32, 'b'); }},
+        {"pas confirmé", true, [&] { app.config.observationsHost = deadOrigin; }},
+        {"Pas de connexion", true, [&] { app.setOnline(false); }},
     };
-    for (const auto& [reason, arrange] : obstacles) {
+    for (const auto& [reason, later, arrange] : obstacles) {
         app.config = working;
         app.settings().remove(key::must_send_data);
         arrange();
@@ -154,7 +155,11 @@ TEST_F(Report, StaysPendingWhateverKeepsItFromTheService)
         send("7");
         ASSERT_TRUE(app.untilShown("send_later")) << reason;
         EXPECT_THAT(app.textsIn("send_later"), HasSubstr(reason));
+        EXPECT_EQ(app.textsIn("send_later").find("plus tard") != std::string::npos, later)
+            << reason;
         EXPECT_EQ(pending(), "7");
+        if (!later)
+            app.picture("report-no-service");
     }
     app.picture("report-send-later");
     app.tap("send_later/ok_btn");
