@@ -53,8 +53,9 @@ private:
     TideTables m_tideTables;
     ChartProcessors m_chartProcessors{m_context};
 
-    // Weather and news.
-    OnlineExtras::Services m_onlineServices{m_context};
+    // Weather and news, and the timer that brings back a report kept offline.
+    ReportSender m_reports{m_context.platform, m_endpoints, m_context.settings};
+    OnlineExtras::Services m_onlineServices{m_context, m_reports};
 
     // The reserve map.
     GeolocationTest m_geoMy{m_context.platform};
@@ -64,7 +65,6 @@ private:
     LastPosition m_lastPosition{m_context.platform, m_context.settings};
     DistressAlert m_alert{m_context.platform, m_config, m_endpoints, m_context.settings,
                           m_lastPosition};
-    ReportSender m_reports{m_context.platform, m_endpoints, m_context.settings};
 
     StageWindow m_window;
 };

@@ -22,12 +22,18 @@ void ReportSender::send_to_IRD(std::optional<Observation> form)
     if (m_sending || (!form && !pending))
         return;
     m_sending = true;
+    m_withForm = form.has_value();
     m_form = std::move(form);
     // Stored before it is sent, so that it survives an app that is ended in the meantime.
     if (!pending)
         storeForm();
     m_monitor =
         m_platform.connectivity.monitor([this](bool available) { onNetworkStatus(available); });
+}
+
+bool ReportSender::waitsForRetry() const
+{
+    return !m_sending && m_keptOffline && m_settings.isTrue(key::must_send_data);
 }
 
 Subscription ReportSender::onFinished(std::function<void(SendOutcome)> handler)
@@ -91,6 +97,8 @@ void ReportSender::finish(SendOutcome::Kind kind)
 {
     storeForm();
     m_sending = false;
+    // Whatever waits now has failed in this run, unless it is a form just kept offline.
+    m_keptOffline = kind == Offline && m_withForm;
     const bool pending = m_settings.isTrue(key::must_send_data);
     m_finished.notify(
         {.kind = kind, .stillPending = pending, .unsaved = pending && !m_settings.save()});

@@ -31,6 +31,9 @@ public:
     void send_to_IRD(std::optional<Observation> form = std::nullopt);
 
     bool isSending() const { return m_sending; }
+    /// A report waits that was kept for want of a network, in an earlier visit or run, and no
+    /// attempt at it has failed in this run since. Trying it again may then get it through.
+    bool waitsForRetry() const;
     Subscription onFinished(std::function<void(SendOutcome)> handler);
 
 private:
@@ -45,6 +48,9 @@ private:
     const Endpoints& m_endpoints;
     Store& m_settings;
     bool m_sending = false;
+    bool m_withForm = false;
+    /// A report waiting at start-up may have been kept offline in an earlier run.
+    bool m_keptOffline = true;
     /// The form, for as long as an earlier report has its place in the store.
     std::optional<Observation> m_form;
     Subscription m_monitor;

@@ -4,9 +4,9 @@
 
 namespace nautelo {
 
-OnlineExtras::Services::Services(const ScreenContext& context)
+OnlineExtras::Services::Services(const ScreenContext& context, const ReportSender& reports)
     : tableRefresh(context.platform, context.endpoints)
-    , pendingReport(context)
+    , pendingReport(context, reports)
 {
 }
 

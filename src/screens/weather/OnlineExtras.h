@@ -20,7 +20,7 @@ class OnlineExtras : public QObject {
 public:
     /// What home starts, and what goes on after it is left.
     struct Services {
-        explicit Services(const ScreenContext& context);
+        Services(const ScreenContext& context, const ReportSender& reports);
 
         TableRefresh tableRefresh;
         PendingReportTimer pendingReport;

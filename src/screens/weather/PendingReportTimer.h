@@ -1,14 +1,16 @@
 #pragma once
 
+#include "reports/ReportSender.h"
 #include "screens/ScreenContext.h"
 
 namespace nautelo {
 
-/// Opens the report screen, which sends a report that was kept for later. It does so once a run:
-/// a report that still cannot be sent would otherwise keep the user from ever staying home.
+/// Opens the report screen, which sends a report that was kept for later while offline. It never
+/// does so for a report whose send is under way or has failed in this run: one that still cannot
+/// go would otherwise keep the user from ever staying home.
 class PendingReportTimer {
 public:
-    explicit PendingReportTimer(const ScreenContext& context);
+    PendingReportTimer(const ScreenContext& context, const ReportSender& reports);
 
     void startIfReportWaits();
 
@@ -16,7 +18,7 @@ private:
     void all_is_open();
 
     const ScreenContext& m_context;
-    bool m_started = false;
+    const ReportSender& m_reports;
     Subscription m_timer;
 };
 

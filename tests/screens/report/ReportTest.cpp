@@ -271,6 +271,47 @@ TEST_F(Report, ASendOutlivesItsScreenAndIsNotRepeatedOnReturn)
     EXPECT_THAT(numbersPosted(), ElementsAre("7"));
 }
 
+TEST_F(Report, ComesBackByItselfOnlyForOneKeptOffline)
+{
+    const std::tuple<const char*, std::function<void()>, ScreenId> cases[] = {
+        {"left while it is sent",
+         [&] {
+             app.web.hold(observationsPath);
+             send("7");
+             app.tap("closeAll");
+         },
+         ScreenId::Home},
+        {"refused",
+         [&] {
+             refuse("7");
+             send("7");
+             app.tap("send_later/ok_btn");
+         },
+         ScreenId::Home},
+        {"kept offline",
+         [&] {
+             app.setOnline(false);
+             send("7");
+             app.tap("send_later/ok_btn");
+             app.setOnline(true);
+         },
+         ScreenId::Report},
+    };
+    for (const auto& [what, leave, after] : cases) {
+        SCOPED_TRACE(what);
+        serveObservations(app.web, app.config.observationsKey);
+        app.settings().remove(key::must_send_data);
+        enter();
+        leave();
+        ASSERT_EQ(app.screen(), ScreenId::Home);
+        app.wait(1s);
+        letEventsPass();
+        EXPECT_EQ(app.screen(), after);
+        app.web.release(observationsPath);
+    }
+    EXPECT_TRUE(app.untilShown("confirmation_window"));
+}
+
 /// A first run, in a process of its own, ends in SIGKILL. The next starts on the data that it left.
 struct KilledReport : Report {
     void expectToSurvive(const std::function<void()>& firstRun)
