@@ -23,18 +23,36 @@ Status copyEntry(const Folder& from, const std::string& path, Storage& to,
     return Done{};
 }
 
+constexpr std::string_view asideSuffix = ".replaced";
+
 Status replaceFolder(Storage& storage, const std::string& path, const std::string& newPath)
 {
     if (!storage.exists(newPath))
         return storage.rename(path, newPath);
 
-    const auto aside = newPath + ".replaced";
+    const auto aside = newPath + std::string(asideSuffix);
     std::ignore = storage.remove(aside);
     if (auto setAside = storage.rename(newPath, aside); !setAside)
         return setAside;
     auto moved = storage.rename(path, newPath);
     std::ignore = moved ? storage.remove(aside) : storage.rename(aside, newPath);
     return moved;
+}
+
+/// The new content in place means that only the removal of the old one was left; without it, the
+/// old one goes back.
+Status finishReplacing(Storage& storage, const std::string& folder)
+{
+    for (const auto& entry : storage.list(folder)) {
+        if (!entry.isFolder || !entry.name.ends_with(asideSuffix))
+            continue;
+        const auto aside = folder + '/' + entry.name;
+        const auto path = aside.substr(0, aside.size() - asideSuffix.size());
+        if (auto ended = storage.exists(path) ? storage.remove(aside) : storage.rename(aside, path);
+            !ended)
+            return ended;
+    }
+    return Done{};
 }
 
 /// Backup programs pass over a folder that holds this file (Cache Directory Tagging).
@@ -101,6 +119,12 @@ Subscription FileWorker::copyPackaged(std::string folder, std::string newPath, H
 Subscription FileWorker::moveFolder(std::string path, std::string newPath, Handler handler)
 {
     return start([=, this](auto&) { return replaceFolder(m_storage, path, newPath); },
+                 std::move(handler));
+}
+
+Subscription FileWorker::finishMoves(std::string folder, Handler handler)
+{
+    return start([=, this](auto&) { return finishReplacing(m_storage, folder); },
                  std::move(handler));
 }
 

@@ -18,6 +18,7 @@ public:
     Subscription copyFile(std::string path, std::string newPath, Handler handler) override;
     Subscription copyPackaged(std::string folder, std::string newPath, Handler handler) override;
     Subscription moveFolder(std::string path, std::string newPath, Handler handler) override;
+    Subscription finishMoves(std::string folder, Handler handler) override;
     Subscription emptyFolder(std::string path, Handler handler) override;
     Subscription unzip(std::string archive, std::string folder, UnzipLimits limits,
                        Handler handler) override;

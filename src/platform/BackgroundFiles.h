@@ -31,6 +31,9 @@ public:
     virtual Subscription copyPackaged(std::string folder, std::string newPath, Handler handler) = 0;
     /// Replaces what is at `newPath`, which stays as it was when the move fails.
     virtual Subscription moveFolder(std::string path, std::string newPath, Handler handler) = 0;
+    /// Ends the moves into the folder that an app ended in their midst left half done: each has
+    /// either its new content or its old one afterwards, whole.
+    virtual Subscription finishMoves(std::string folder, Handler handler) = 0;
     /// Leaves an empty folder at the path, whatever was there.
     virtual Subscription emptyFolder(std::string path, Handler handler) = 0;
     /// Refuses an archive that goes beyond the limits, holds a link or leads out of the folder.

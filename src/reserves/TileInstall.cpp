@@ -25,6 +25,14 @@ std::string inside(const std::string& folder, const std::string& name)
 
 } // namespace
 
+Subscription finishTileMoves(const Platform& platform)
+{
+    return platform.backgroundFiles.finishMoves(tileFolder, [&platform](const Status& ended) {
+        if (!ended)
+            platform.debug.trace("Tiles left aside: " + ended.error().message);
+    });
+}
+
 std::string InstallProgress::progressPercent() const
 {
     return "[ " + fixedDecimal(share * 100, 2) + "% ]";

@@ -23,6 +23,10 @@ struct InstallProgress {
     std::string progressPercent() const;
 };
 
+/// Finishes or undoes the folder moves of an install that the end of an earlier run cut short, so
+/// that no level of a recorded set stays aside. The moves of a later install wait for it.
+Subscription finishTileMoves(const Platform& platform);
+
 /// Downloads a tile set's archives, unpacks them aside, and only then moves their folders beside
 /// the local map page. Destroying it cancels it.
 class TileInstall {

@@ -101,6 +101,24 @@ TEST_F(Install, ReplacesItsOwnLevelsAndKeepsTheOthers)
                 HasSubstr("smallMapsDownloaded"));
 }
 
+TEST_F(Install, AMoveCutShortByTheEndOfARunIsEndedAtTheNextStart)
+{
+    // Level 8 was moved in before the old one was removed; level 9 was set aside and no more.
+    ASSERT_TRUE(app.storage().write("www/tileData/8/new.png", "new"));
+    ASSERT_TRUE(app.storage().write("www/tileData/8.replaced/old.png", "old"));
+    ASSERT_TRUE(app.storage().rename("www/tileData/9", "www/tileData/9.replaced"));
+    app.launch();
+    const auto names = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : app.storage().list("www/tileData"))
+            names.push_back(entry.name);
+        return names;
+    };
+    ASSERT_TRUE(app.until([&] { return names() == std::vector<std::string>{"8", "9"}; }));
+    EXPECT_EQ(*app.storage().read("www/tileData/8/new.png"), "new");
+    EXPECT_EQ(*app.storage().read("www/tileData/9/old.png"), "old");
+}
+
 TEST_F(Install, ADownloadOfUnknownLengthSaysSoUntilItEnds)
 {
     app.web.respond("/maps/tileData/9_001.zip",

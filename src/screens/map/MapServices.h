@@ -2,6 +2,7 @@
 
 #include "reserves/MapLog.h"
 #include "reserves/MapSignIn.h"
+#include "reserves/TileInstall.h"
 #include "screens/ScreenContext.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@ struct MapServices {
     explicit MapServices(const ScreenContext& context)
         : log(context.platform.debug)
         , signIn(context.platform, context.endpoints)
+        , tileMoves(finishTileMoves(context.platform))
     {
     }
 
@@ -20,6 +22,7 @@ struct MapServices {
     MapSignIn signIn;
     /// The last fix that the map had during this run.
     GeoPoint lastFix{NAN, NAN};
+    Subscription tileMoves;
 };
 
 } // namespace nautelo
