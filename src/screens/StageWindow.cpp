@@ -4,6 +4,7 @@
 #include "screens/Screen.h"
 
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 
 namespace nautelo {
@@ -12,6 +13,22 @@ namespace {
 QUrl qmlFile(const QString& name)
 {
     return QString("qrc:/qt/qml/Nautelo/%1.qml").arg(name);
+}
+
+// The control that has the keyboard may be the web engine's, whose items give no type information
+// to check a call against: they are reached through the meta-object system only.
+
+QQuickItem* nextInFocusChain(QQuickItem* control, bool forward)
+{
+    QQuickItem* next = nullptr;
+    QMetaObject::invokeMethod(control, "nextItemInFocusChain", Q_RETURN_ARG(QQuickItem*, next),
+                              Q_ARG(bool, forward));
+    return next;
+}
+
+void focus(QQuickItem* control, Qt::FocusReason reason)
+{
+    QMetaObject::invokeMethod(control, "forceActiveFocus", Q_ARG(Qt::FocusReason, reason));
 }
 
 } // namespace
@@ -50,7 +67,7 @@ bool StageWindow::event(QEvent* event)
 
     // A panel may have opened since the control took the keyboard.
     if (Covering::isCovered(activeFocusItem()))
-        activeFocusItem()->setFocus(false);
+        QQmlProperty::write(activeFocusItem(), "focus", false);
 
     const auto& key = *static_cast<QKeyEvent*>(event);
     const bool back = key.key() == Qt::Key_Back || key.key() == Qt::Key_Escape;
@@ -68,13 +85,13 @@ void StageWindow::skipCoveredControls(bool forward)
 {
     QSet<QQuickItem*> passed;
     QQuickItem* control = activeFocusItem();
-    for (; Covering::isCovered(control); control = control->nextItemInFocusChain(forward)) {
+    for (; Covering::isCovered(control); control = nextInFocusChain(control, forward)) {
         if (passed.contains(control))
             return;
         passed.insert(control);
     }
     if (control && !passed.isEmpty())
-        control->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        focus(control, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 /// An open list claims the key in the way that controls keep a key from a shortcut.

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtTest/QTest>
 
 #include <csignal>
 
@@ -267,6 +268,18 @@ TEST_F(Map, FixesComeEveryFiveSecondsAndAMissingGpsIsReported)
     app.position.supported = false;
     open();
     EXPECT_TRUE(pageSays("ne donne pas de position"));
+}
+
+TEST_F(Map, KeysReachThePageThatHasTheKeyboard)
+{
+    open();
+    app.tap("mapArea");
+    ASSERT_TRUE(app.until(
+        [&] { return app.item("mapArea").isAncestorOf(app.window().activeFocusItem()); }));
+    app.pressBack();
+    EXPECT_EQ(app.screen(), ScreenId::Map);
+    QTest::keyClick(&app.window(), Qt::Key_Tab);
+    EXPECT_EQ(app.screen(), ScreenId::Map);
 }
 
 TEST_F(Map, AnOldPositionGivesNoVerdictAndCannotBeSaved)
