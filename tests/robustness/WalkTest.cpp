@@ -1,6 +1,10 @@
 // Uses the app at random while the world around it goes wrong. For a longer run, name the seeds:
 //
-//     build/release/bin/robustness_tests --gtest_filter='Walk.*' $(seq 20)
+//     build/release/bin/robustness_tests --gtest_filter='*Walk.*' $(seq 20)
+//
+// or have ctest walk seeds 1 to 10 side by side, one test each:
+//
+//     NAUTELO_WALK_SEEDS=10 ctest --preset release -L robustness
 //
 // A seed fixes the choices but not the moment at which a reply lands, so each step is printed.
 
@@ -189,14 +193,24 @@ private:
     std::map<std::pair<ScreenId, std::string>, int> m_tries;
 };
 
-TEST(Walk, MeetsNoCrashNoWarningAndNoDeadEnd)
+unsigned seedCount()
 {
-    const QStringList seeds = QCoreApplication::arguments().mid(1);
-    for (const QString& seed : seeds.isEmpty() ? QStringList{"1"} : seeds) {
+    return std::max(qEnvironmentVariableIntValue("NAUTELO_WALK_SEEDS"), 1);
+}
+
+using Walk = testing::TestWithParam<unsigned>;
+
+TEST_P(Walk, MeetsNoCrashNoWarningAndNoDeadEnd)
+{
+    const QStringList named = QCoreApplication::arguments().mid(1);
+    for (const QString& seed : named.isEmpty() ? QStringList{QString::number(GetParam())} : named) {
         SCOPED_TRACE("seed " + seed.toStdString());
         Walker(seed.toUInt()).walk();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seed, Walk, testing::Range(1u, seedCount() + 1),
+                         [](const auto& seed) { return std::to_string(seed.param); });
 
 } // namespace
 } // namespace nautelo::test
