@@ -175,7 +175,10 @@ void TileInstall::moveToAsyncCompleteHandler()
 void TileInstall::operationCompleted()
 {
     m_step.reset();
-    recordTileSet(m_settings, m_set);
+    if (!recordTileSet(m_settings, m_set)) {
+        m_progress.progressFiles = "Les cartes sont installées, mais Nautelo n'a pas pu le "
+                                   "noter. Elles vous seront proposées de nouveau.";
+    }
     m_progress.state = InstallProgress::State::Ended;
     m_progress.title = "Traitement terminé";
     show(1);

@@ -45,11 +45,11 @@ std::optional<TileSet> heldTileSet(const Store& settings)
     return std::nullopt;
 }
 
-void recordTileSet(Store& settings, TileSet set)
+bool recordTileSet(Store& settings, TileSet set)
 {
     settings.set(key::myMapsVersion, 1);
     settings.set(heldKey(set), true);
-    settings.save();
+    return settings.save();
 }
 
 std::vector<std::string> tileDataSetList(TileSet wanted, std::optional<TileSet> held)

@@ -12,8 +12,8 @@ enum class TileSet { Small, Medium, Large };
 /// The largest set that has been installed, if any.
 std::optional<TileSet> heldTileSet(const Store& settings);
 
-/// Records the set as installed, and saves that at once.
-void recordTileSet(Store& settings, TileSet set);
+/// Records the set as installed, and saves that at once. False when it could not be saved.
+bool recordTileSet(Store& settings, TileSet set);
 
 /// The names of the archives that bring the set, in the order in which they are fetched.
 std::vector<std::string> tileDataSetList(TileSet wanted, std::optional<TileSet> held);

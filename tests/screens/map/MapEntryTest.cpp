@@ -172,6 +172,16 @@ TEST_F(MapEntry, AFailedInstallSaysSoAndCanBeTriedAgain)
     EXPECT_TRUE(app.shows("sizeMap/small"));
 }
 
+TEST_F(MapEntry, AnInstallThatCannotBeRecordedSaysSo)
+{
+    startInstall("small");
+    ASSERT_TRUE(app.storage().remove("stores") && app.storage().write("stores", "in the way"));
+    passThePause();
+    ASSERT_TRUE(app.untilText("alertPanel/button", "OK"));
+    EXPECT_THAT(app.text("progressFiles"), testing::HasSubstr("n'a pas pu le noter"));
+    app.picture("install-not-recorded");
+}
+
 TEST_F(MapEntry, TheScreenKeepsDrawingWhileALargeArchiveIsUnpacked)
 {
     std::vector<ZipEntry> tiles;
