@@ -58,9 +58,8 @@ std::string programPath(const std::string& name)
 
 FullDisk::FullDisk()
 {
-    // A write past the limit then fails as it would for want of room, instead of ending the
-    // process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // A write past the limit then fails as for want of room, and does not end the process.
+    m_onTooLarge = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);
     m_limit = limit.rlim_cur;
@@ -75,6 +74,7 @@ FullDisk::~FullDisk()
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = m_limit;
     ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_onTooLarge);
 }
 
 TemporaryFolder::TemporaryFolder()

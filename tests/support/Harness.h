@@ -34,6 +34,7 @@ public:
 
 private:
     std::uint64_t m_limit;
+    void (*m_onTooLarge)(int);
 };
 
 /// An empty folder that goes, with all that it holds, when the object does.
