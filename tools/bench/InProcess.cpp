@@ -10,6 +10,9 @@
 #include "tides/curve/TidesUtils.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+
+#include <optional>
 
 namespace nautelo::bench {
 namespace {
@@ -37,6 +40,26 @@ void startAfresh(AppDriver& app)
     letEventsPass(20ms);
 }
 
+/// The milliseconds from the start of the work to the first frame that it draws: a screen may go on
+/// making what lies below its first screen once that frame is out. To its end if it draws none.
+double timedToFrame(const AppDriver& app, const std::function<void()>& work)
+{
+    using std::chrono::steady_clock;
+    const auto start = steady_clock::now();
+    std::optional<steady_clock::time_point> drawn;
+    const auto connection = QObject::connect(
+        &app.window(), &QQuickWindow::afterRendering, &app.window(),
+        [&] {
+            if (!drawn)
+                drawn = steady_clock::now();
+        },
+        Qt::DirectConnection);
+    work();
+    QObject::disconnect(connection);
+    return std::chrono::duration<double, std::milli>(drawn.value_or(steady_clock::now()) - start)
+        .count();
+}
+
 void keepSlowest(Slowest& slowest, const std::string& name, const std::function<double()>& run)
 {
     std::vector<double> times(runs);
@@ -54,12 +77,12 @@ Slowest slowestScreen()
     for (const ScreenId screen : screensWithoutWebView()) {
         keepSlowest(slowest, std::to_string(static_cast<int>(screen)), [&] {
             startAfresh(app);
-            return timed([&] { app.goTo(screen); });
+            return timedToFrame(app, [&] { app.goTo(screen); });
         });
     }
     keepSlowest(slowest, "2", [&] {
         app.goTo(ScreenId::FishingQuotas);
-        return timed([&] { app.goTo(ScreenId::Home); });
+        return timedToFrame(app, [&] { app.goTo(ScreenId::Home); });
     });
     return slowest;
 }

@@ -12,7 +12,7 @@ struct Slowest {
 
 // Each run of these two starts the app afresh, so nothing is loaded or parsed beforehand.
 
-/// From the jump to the drawn frame, over the screens without a web view.
+/// From the jump to the first drawn frame, over the screens without a web view.
 Slowest slowestScreen();
 /// From the tap on a city to the drawn board.
 Slowest slowestBoardFill();

@@ -65,6 +65,7 @@ Rectangle {
                     blocks: bubble.page.blocks
                     light: bubble.page.onPaper
                     room: area.height
+                    fold: area.height
                 }
             }
         }

@@ -36,6 +36,7 @@ Overlay {
             width: area.innerWidth
             screen: panel.screen
             blocks: panel.page.blocks
+            fold: area.height
         }
     }
 
