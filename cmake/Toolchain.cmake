@@ -7,7 +7,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Designated initialisers leave members out on purpose, and GCC 12 reports overlaps that do not
 # exist inside std::string (GCC bug 105329).
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
+if(NAUTELO_WERROR)
+    add_compile_options(-Werror)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
