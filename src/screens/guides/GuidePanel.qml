@@ -36,7 +36,8 @@ Overlay {
             width: area.innerWidth
             screen: panel.screen
             blocks: panel.page.blocks
-            fold: area.height
+            // The panel is not laid out yet when its blocks are made, and is never taller than this.
+            fold: Theme.stageHeight
         }
     }
 

@@ -5,10 +5,27 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <optional>
+#include <set>
+
 namespace nautelo::test {
 namespace {
 
 using testing::ElementsAre;
+
+/// The texts that show inside the stage and inside every window that clips them.
+void collectSeen(const QQuickItem& root, const QRectF& window, std::multiset<std::string>& seen)
+{
+    for (const QQuickItem* child : root.childItems()) {
+        if (!child->isVisible())
+            continue;
+        const QRectF area = child->mapRectToScene(child->boundingRect());
+        const auto text = child->property("text").toString();
+        if (child->inherits("QQuickText") && !text.isEmpty() && area.intersects(window))
+            seen.insert(text.toStdString());
+        collectSeen(*child, child->clip() ? window.intersected(area) : window, seen);
+    }
+}
 
 /// Each month's label, and whether crab, mullet, oyster and rabbitfish are open (O) or closed (X).
 const std::pair<std::string, std::string> year[] = {
@@ -37,6 +54,32 @@ struct GuideScreens : GuideTest {
     {
         const QPoint grip = app.item("scroller_mc").mapToScene({6, 20}).toPoint();
         app.drag(grip.x(), grip.y(), grip.x() + dx, grip.y() + dy);
+    }
+
+    std::multiset<std::string> seenTexts() const
+    {
+        std::multiset<std::string> seen;
+        const QQuickItem& stage = app.item("stage");
+        collectSeen(stage, stage.mapRectToScene(stage.boundingRect()), seen);
+        return seen;
+    }
+
+    /// What shows in the first frame in which `sign` shows, after `action`.
+    std::multiset<std::string> firstLook(const std::string& sign,
+                                         const std::function<void()>& action)
+    {
+        std::optional<std::multiset<std::string>> look;
+        QQuickWindow& window = app.window();
+        const auto connection = QObject::connect(
+            &window, &QQuickWindow::afterRendering, &window,
+            [&] {
+                if (!look && app.shows(sign))
+                    look = seenTexts();
+            },
+            Qt::DirectConnection);
+        action();
+        QObject::disconnect(connection);
+        return look.value_or(std::multiset<std::string>{});
     }
 
     void expectThumbScrolls(const std::string& window)
@@ -142,6 +185,33 @@ TEST_F(GuideScreens, TheThreeLongTextsFollowTheirThumbAndAFinger)
     app.tap("back");
     app.tap("sixmiles");
     EXPECT_EQ(risen("mask_mc"), 0);
+}
+
+TEST_F(GuideScreens, APageOrAPanelShowsAllOfItsWindowInItsFirstFrame)
+{
+    // What lies below the window may come later, but nothing within it may appear a frame late.
+    struct Case {
+        ScreenId screen;
+        std::vector<std::string> taps;
+        std::string sign;
+    };
+    const Case cases[] = {
+        {ScreenId::FishingQuotas, {}, "fond2quotas"},
+        {ScreenId::FishingCalendar, {}, "calendar"},
+        {ScreenId::FishGuide, {"imageBtn", "nextBtn", "requinGris_img", "showImg"}, "closeShark"},
+    };
+    app.launchToHome();
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.sign);
+        app.goTo(ScreenId::Home);
+        const auto look = firstLook(shown.sign, [&] {
+            app.goTo(shown.screen);
+            for (const auto& name : shown.taps)
+                app.tap(name);
+        });
+        EXPECT_GT(look.size(), 5);
+        EXPECT_EQ(look, seenTexts());
+    }
 }
 
 TEST_F(GuideScreens, TheScreensThatNothingLeadsToHaveAPageAndAWayHome)
