@@ -177,22 +177,28 @@ Item {
         given: ({ panels: view.charts, english: view.english })
     }
 
-    TutorialQuestion {
-        prompts: view.screen.prompts
-        english: view.english
+    LazyOverlay {
+        visible: view.screen.prompts.asksTutorial
+        file: Qt.resolvedUrl("TutorialQuestion.qml")
+        given: ({ prompts: view.screen.prompts, english: view.english })
     }
 
-    NewFunctionNotice {
-        prompts: view.screen.prompts
-        english: view.english
+    LazyOverlay {
+        visible: view.screen.prompts.showsNewFunction
+        file: Qt.resolvedUrl("NewFunctionNotice.qml")
+        given: ({ prompts: view.screen.prompts, english: view.english })
     }
 
-    RatingPrompt {
-        prompts: view.screen.prompts
+    LazyOverlay {
+        visible: view.screen.prompts.asksRating
+        file: Qt.resolvedUrl("RatingPrompt.qml")
+        given: ({ prompts: view.screen.prompts })
     }
 
-    SharingPrompt {
-        prompts: view.screen.prompts
+    LazyOverlay {
+        visible: view.screen.prompts.asksSharing
+        file: Qt.resolvedUrl("SharingPrompt.qml")
+        given: ({ prompts: view.screen.prompts })
     }
 
     LazyOverlay {

@@ -9,7 +9,6 @@ Dialog {
     property bool english
 
     objectName: "nouveau"
-    visible: prompts.showsNewFunction
     Accessible.name: english ? "New" : "Nouveau"
 
     Label {

@@ -7,7 +7,6 @@ Dialog {
     required property Prompts prompts
 
     objectName: "evaluate_window"
-    visible: prompts.asksRating
     iconName: "star"
     title: "Nautelo vous est utile\u00A0?"
     text: "Une note dans la boutique d’applications aidera d’autres usagers du lagon à le trouver."

@@ -7,7 +7,6 @@ Dialog {
     required property Prompts prompts
 
     objectName: "hundred"
-    visible: prompts.asksSharing
     iconName: "celebration"
     title: "Merci de votre fidélité\u00A0!"
     text: "Vous ouvrez Nautelo pour la centième fois. Faites-le connaître à vos proches."

@@ -8,7 +8,6 @@ Dialog {
     property bool english
 
     objectName: "tutoMessage"
-    visible: prompts.asksTutorial
     iconName: "explore"
     title: english ? "Welcome aboard" : "Bienvenue à bord"
     textName: "tuto_text"
