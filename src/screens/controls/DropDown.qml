@@ -16,6 +16,8 @@ Tappable {
     property real listWidth: Math.max(width, 200)
     property int alignment: Text.AlignLeft
     property bool open: false
+    // Whether the list has been dropped once: it is made then, and kept.
+    property bool made: false
 
     signal picked(int index)
 
@@ -23,10 +25,11 @@ Tappable {
         let stage = control.parent;
         while (stage.parent && stage.objectName !== "stage")
             stage = stage.parent;
+        made = true;
         list.parent = stage;
-        list.origin = control.mapToItem(stage, 0, 0, control.width, control.height);
+        list.item.origin = control.mapToItem(stage, 0, 0, control.width, control.height);
         open = true;
-        list.takeFocus();
+        list.item.takeFocus();
     }
 
     implicitHeight: 52
@@ -64,17 +67,26 @@ Tappable {
     }
 
     // It opens on the stage, above everything and free of any clipping.
-    DropDownList {
+    Lazy {
         id: list
-        visible: control.open
-        entries: control.open ? control.entries : []
-        currentIndex: control.currentIndex
-        rowHeight: control.rowHeight
-        rowCount: control.rowCount
-        listWidth: control.listWidth
-        alignment: control.alignment
-        font: control.font
-        onClosed: index => {
+        z: 1
+        wanted: control.made
+        file: Qt.resolvedUrl("DropDownList.qml")
+        given: ({
+            visible: Qt.binding(() => control.open),
+            entries: Qt.binding(() => control.open ? control.entries : []),
+            currentIndex: Qt.binding(() => control.currentIndex),
+            rowHeight: Qt.binding(() => control.rowHeight),
+            rowCount: Qt.binding(() => control.rowCount),
+            listWidth: Qt.binding(() => control.listWidth),
+            alignment: Qt.binding(() => control.alignment),
+            font: Qt.binding(() => control.font)
+        })
+    }
+
+    Connections {
+        target: list.item
+        function onClosed(index) {
             control.open = false;
             control.forceActiveFocus();
             if (index >= 0)

@@ -30,7 +30,6 @@ MouseArea {
 
     objectName: "dropDownList"
     anchors.fill: parent
-    z: 1
     onClicked: closed(-1)
     Keys.onShortcutOverride: event => event.accepted = true
     Keys.onPressed: event => {
