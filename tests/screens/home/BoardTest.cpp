@@ -123,6 +123,24 @@ TEST_F(Board, TheCityIsRememberedAndHeadsTheList)
     EXPECT_FALSE(app.shows("dropDownList"));
 }
 
+TEST_F(Board, ADropDownsListIsMadeAtItsFirstDropAndThenFollowsThePicks)
+{
+    app.launchToHome();
+    const std::vector<std::vector<std::string>> picks = {
+        {"memberCombo", "Koumac", "Poum"},
+        {"memberComboDate", "mercredi 01 jan 2025", "lundi 30 dec 2024"},
+    };
+    for (const auto& pick : picks) {
+        for (const auto& entry : {pick[1], pick[2]}) {
+            app.pick(pick[0], entry);
+            app.tap(pick[0]);
+            EXPECT_EQ(app.property("dropDownList/" + entry, "color"), "#17ffffff") << entry;
+            EXPECT_EQ(app.property("dropDownList", "entries"), app.property(pick[0], "entries"));
+            app.pressBack();
+        }
+    }
+}
+
 TEST_F(Board, ATablePortShowsItsRowAsWrittenAndNothingOfAnotherDay)
 {
     app.dataFolder.write("horaires3.xml", R"(<data-set version="5"><row>
