@@ -1,6 +1,7 @@
 #include "app/DocumentClass.h"
 
 #include "screens/distress/DistressScreen.h"
+#include "screens/guides/PagePresenter.h"
 #include "screens/guides/YearlyCalendarScreen.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/map/MapEntryScreen.h"
@@ -42,6 +43,7 @@ DocumentClass::DocumentClass(const Platform& platform, Config config)
     addMapScreens();
     addReportScreens();
     addGuideScreens();
+    prepareViewsOnHome();
     m_navigator.start(Splash);
 
     // A phone may end an app in the background without a word.
@@ -55,6 +57,18 @@ DocumentClass::DocumentClass(const Platform& platform, Config config)
 DocumentClass::~DocumentClass()
 {
     m_navigator.stop(); // The screen goes before the services that it uses.
+}
+
+/// Once home is shown, the other screens' views load in the background, so that the first opening
+/// of one only has to make it.
+void DocumentClass::prepareViewsOnHome()
+{
+    m_homeEntered = QObject::connect(&m_navigator, &Navigator::entered, &m_window, [this] {
+        if (m_navigator.current() != Home)
+            return;
+        QObject::disconnect(m_homeEntered);
+        m_window.prepare(m_navigator.views() + blockViews());
+    });
 }
 
 template <typename ScreenType, typename... Arguments>

@@ -37,6 +37,7 @@ private:
     void addMapScreens();
     void addReportScreens();
     void addGuideScreens();
+    void prepareViewsOnHome();
 
     const Config m_config;
     const Endpoints m_endpoints;
@@ -67,6 +68,7 @@ private:
                           m_lastPosition};
 
     StageWindow m_window;
+    QMetaObject::Connection m_homeEntered;
 };
 
 } // namespace nautelo

@@ -12,6 +12,16 @@ void Navigator::add(ScreenId id, QString view, Factory factory)
     m_entries[id] = {std::move(view), std::move(factory)};
 }
 
+QStringList Navigator::views() const
+{
+    QStringList views;
+    for (const auto& [id, entry] : m_entries) {
+        if (!views.contains(entry.view))
+            views << entry.view;
+    }
+    return views;
+}
+
 void Navigator::start(ScreenId id)
 {
     m_next = id;

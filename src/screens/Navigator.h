@@ -3,6 +3,7 @@
 #include "screens/ScreenId.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -35,6 +36,8 @@ public:
     void stop();
 
     ScreenId current() const { return m_current; }
+    /// The views of the screens added, each once.
+    QStringList views() const;
 
     /// The Back key. Returns false when it is left to the platform.
     bool checkKeypress();

@@ -48,10 +48,28 @@ StageWindow::StageWindow(Navigator& navigator)
 
 StageWindow::~StageWindow() = default;
 
+void StageWindow::prepare(const QStringList& views)
+{
+    disconnect(m_preparing);
+    m_preparing = connect(
+        this, &QQuickWindow::frameSwapped, this,
+        [this, views] {
+            disconnect(m_preparing);
+            for (const QString& view : views) {
+                auto& component = m_components[view];
+                if (!component)
+                    component = std::make_unique<QQmlComponent>(engine(), qmlFile(view),
+                                                                QQmlComponent::Asynchronous);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void StageWindow::showView(Screen* screen, const QString& view)
 {
+    // A component made for the file that is loading in the background waits for that load.
     auto& component = m_components[view];
-    if (!component)
+    if (!component || component->isLoading())
         component = std::make_unique<QQmlComponent>(engine(), qmlFile(view));
 
     m_view.reset(component->createWithInitialProperties(

@@ -14,6 +14,10 @@ public:
     explicit StageWindow(Navigator& navigator);
     ~StageWindow() override;
 
+    /// Loads these views in the background once the next frame is out, so that a screen's first
+    /// opening only has to make its view. A view needed before it has loaded waits for it.
+    void prepare(const QStringList& views);
+
 protected:
     bool event(QEvent* event) override;
 
@@ -26,6 +30,7 @@ private:
     /// Kept so that the engine holds on to each view once it has loaded it.
     std::map<QString, std::unique_ptr<QQmlComponent>> m_components;
     std::unique_ptr<QObject> m_view;
+    QMetaObject::Connection m_preparing;
 };
 
 } // namespace nautelo

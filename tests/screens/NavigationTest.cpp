@@ -1,5 +1,7 @@
 #include "support/AppDriver.h"
 
+#include "screens/Navigator.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,6 +45,24 @@ TEST_F(Navigation, GoingToTheScreenShownChangesNothingAndLeavingDropsItsControls
     EXPECT_EQ(app.screen(), ScreenId::Home);
     EXPECT_FALSE(close);
     EXPECT_TRUE(app.debug.has("goBackHome"));
+}
+
+TEST_F(Navigation, AScreenOpenedAsHomeFirstDrawsShowsAtOnce)
+{
+    app.launchToHome();
+    app.launch();
+    // The other screens' views are still loading in the background then.
+    bool sent = false;
+    QObject::connect(
+        &app.window(), &QQuickWindow::frameSwapped, &app.window(),
+        [&] {
+            if (app.screen() == ScreenId::Home && !std::exchange(sent, true))
+                app.navigator().goTo(ScreenId::FishingQuotas);
+        },
+        Qt::QueuedConnection);
+    app.wait(1s);
+    ASSERT_TRUE(app.until([&] { return app.screen() == ScreenId::FishingQuotas; }));
+    EXPECT_THAT(app.textsIn(), testing::HasSubstr("Quotas de pêche"));
 }
 
 TEST_F(Navigation, TheStageIsStretchedToTheWindow)

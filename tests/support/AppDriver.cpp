@@ -170,6 +170,11 @@ ScreenId AppDriver::screen() const
     return m_run->app->navigator().current();
 }
 
+Navigator& AppDriver::navigator() const
+{
+    return m_run->app->navigator();
+}
+
 QQuickWindow& AppDriver::window() const
 {
     return m_run->app->window();

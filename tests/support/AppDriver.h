@@ -14,6 +14,10 @@
 class QQuickItem;
 class QQuickWindow;
 
+namespace nautelo {
+class Navigator;
+}
+
 namespace nautelo::test {
 
 using namespace std::chrono_literals;
@@ -58,6 +62,8 @@ public:
     const Platform& platform();
     const SharedState& shared() const;
     ScreenId screen() const;
+    /// The app's own navigator, for a test that must change screen at a given moment.
+    Navigator& navigator() const;
     /// Jumps to a screen without going through the menu.
     void goTo(ScreenId screen);
 

@@ -63,6 +63,18 @@ QVariantList styledLines(const GuideBlock& block)
 
 } // namespace
 
+QStringList blockViews()
+{
+    QStringList views;
+    for (int kind = 0; kind <= static_cast<int>(Tiles); ++kind) {
+        const QString view =
+            QString("guides/") + drawingOf(static_cast<GuideBlock::Kind>(kind)).first;
+        if (!views.contains(view))
+            views << view;
+    }
+    return views;
+}
+
 Url documentUrl(const Endpoints& endpoints, std::string_view document)
 {
     constexpr std::array<std::pair<std::string_view, Url (Endpoints::*)() const>, 6> documents{{

@@ -10,6 +10,9 @@ namespace nautelo {
 /// The address of a document that a guide opens outside the app; empty when it is unset or unknown.
 Url documentUrl(const Endpoints& endpoints, std::string_view document);
 
+/// The QML files that draw a page's blocks, such as "guides/GuideText", each once.
+QStringList blockViews();
+
 /// Turns a guide's page into the plain values that its view binds to.
 class PagePresenter {
 public:
