@@ -67,37 +67,15 @@ Page {
         font.pixelSize: Theme.smallSize
     }
 
-    Dialog {
-        objectName: "gps_message"
+    LazyOverlay {
         visible: view.screen.gpsMessageShown
-        iconName: "location_off"
-        title: "Position indisponible"
-        text: "Activez la localisation de l’appareil et autorisez Nautelo à l’utiliser, "
-              + "ou choisissez une commune dans la liste."
-
-        Button {
-            objectName: "ok_will_gps"
-            width: parent.width
-            look: Button.Primary
-            text: "OK"
-            onClicked: view.screen.closeThisMessage()
-        }
+        file: Qt.resolvedUrl("NoPositionNotice.qml")
+        given: ({ screen: view.screen })
     }
 
-    Dialog {
-        objectName: "noInternet_msg"
+    LazyOverlay {
         visible: view.screen.noInternetMessageShown
-        iconName: "cloud_off"
-        title: "Prévisions indisponibles"
-        text: "Nautelo n’a pas pu obtenir les prévisions\u00A0: soit il n’y a pas de connexion, "
-              + "soit le service météo est indisponible ou n’est pas configuré."
-
-        Button {
-            objectName: "ok_will"
-            width: parent.width
-            look: Button.Primary
-            text: "OK"
-            onClicked: view.screen.goBackHome()
-        }
+        file: Qt.resolvedUrl("NoForecastNotice.qml")
+        given: ({ screen: view.screen })
     }
 }
