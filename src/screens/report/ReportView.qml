@@ -68,45 +68,15 @@ Page {
         given: ({ screen: view.screen })
     }
 
-    Dialog {
-        objectName: "confirmation_window"
+    LazyOverlay {
         visible: view.screen.panel === ReportScreen.Confirmation
-        iconName: "check_circle"
-        title: view.screen.outcomeTitle
-        text: view.screen.outcomeText
-
-        LinkRow {
-            objectName: "goMapIrd"
-            width: parent.width
-            enabled: view.screen.hasSite
-            light: true
-            iconName: "map"
-            text: "Voir la carte des observations"
-            leavesApp: true
-            onClicked: view.screen.go_map_ird()
-        }
-        Button {
-            objectName: "ok_btn"
-            width: parent.width
-            look: Button.Primary
-            text: "OK"
-            onClicked: view.screen.goBackHomeIRD()
-        }
+        file: Qt.resolvedUrl("AcceptedDialog.qml")
+        given: ({ screen: view.screen })
     }
 
-    Dialog {
-        objectName: "send_later"
+    LazyOverlay {
         visible: view.screen.panel === ReportScreen.SendLater
-        iconName: "schedule_send"
-        title: view.screen.outcomeTitle
-        text: view.screen.outcomeText
-
-        Button {
-            objectName: "ok_btn"
-            width: parent.width
-            look: Button.Primary
-            text: "OK"
-            onClicked: view.screen.closeNoInternet()
-        }
+        file: Qt.resolvedUrl("SendLaterDialog.qml")
+        given: ({ screen: view.screen })
     }
 }
