@@ -7,6 +7,8 @@ Dialog {
 
     required property DistressScreen screen
 
+    objectName: "signalSent"
+
     IconLine {
         objectName: "smsState"
         width: parent.width

@@ -141,49 +141,15 @@ Page {
         }
     }
 
-    Dialog {
-        objectName: "confirmDetress"
+    LazyOverlay {
         visible: view.screen.step === DistressScreen.Confirming
-        iconName: "warning"
-        iconColor: Theme.danger
-        title: "Envoyer l’alerte\u00A0?"
-        text: (view.screen.hasRelay
-               ? "Votre position part au relais de détresse, et un SMS s’ouvre pour votre proche. "
-               : "Un SMS s’ouvre pour votre proche, avec votre position. ")
-              + view.callSixteen + " dans tous les cas."
-
-        DistressPosition {
-            width: parent.width
-            screen: view.screen
-            light: true
-        }
-        Item {
-            width: 1
-            height: 4
-        }
-        Button {
-            objectName: "envoieDetresse"
-            width: parent.width
-            height: 72
-            look: Button.Danger
-            iconName: "send"
-            text: "Envoyer l’alerte"
-            textSize: Theme.largeSize
-            onClicked: view.screen.sendAlert()
-        }
-        Button {
-            objectName: "cancelDetresse"
-            width: parent.width
-            look: Button.Quiet
-            text: "Annuler"
-            onClicked: view.screen.goBackHome()
-        }
+        file: Qt.resolvedUrl("ConfirmAlertDialog.qml")
+        given: ({ screen: view.screen, callSixteen: view.callSixteen })
     }
 
-    AlertSentDialog {
-        objectName: "signalSent"
+    LazyOverlay {
         visible: view.screen.step === DistressScreen.Sent
-        title: view.callSixteen
-        screen: view.screen
+        file: Qt.resolvedUrl("AlertSentDialog.qml")
+        given: ({ screen: view.screen, title: view.callSixteen })
     }
 }

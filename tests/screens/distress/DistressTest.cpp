@@ -208,6 +208,21 @@ TEST_F(Distress, TheConfirmationSaysWhenThePositionIsOld)
     EXPECT_TRUE(app.web.requests(relayPath).empty());
 }
 
+TEST_F(Distress, EachPanelCoversTheScreenUntilItIsAnswered)
+{
+    enter();
+    for (const auto& [opener, panel] :
+         {std::pair{"redButton", "confirmDetress"}, std::pair{"envoieDetresse", "signalSent"}}) {
+        app.tap(opener);
+        for (const auto* beneath : {"redButton", "exitDanger"})
+            app.tap(beneath);
+        EXPECT_EQ(app.screen(), ScreenId::Distress) << panel;
+        EXPECT_TRUE(app.shows(panel)) << panel;
+    }
+    app.tap("exitDetress");
+    EXPECT_EQ(app.screen(), ScreenId::Home);
+}
+
 TEST_F(Distress, TheSmsSaysHowOldTheFixIsWhenTheScreenWarns)
 {
     const auto sentText = [&] {
