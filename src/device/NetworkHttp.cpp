@@ -6,20 +6,15 @@
 #include <QNetworkReply>
 #include <QPointer>
 
-#include <algorithm>
-
 namespace nautelo {
 namespace {
 
 /// A validator is sent back as it came, so one that could break the request's lines is dropped.
 std::string validatorOf(const QNetworkReply& reply, const char* header)
 {
-    constexpr qsizetype longest = 512;
     const QByteArray value = reply.rawHeader(header).trimmed();
-    const bool plain = value.size() <= longest && std::ranges::all_of(value, [](char c) {
-                           return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F;
-                       });
-    return plain ? value.toStdString() : std::string();
+    const std::string_view bytes(value.constData(), value.size());
+    return sendable(bytes) ? std::string(bytes) : std::string();
 }
 
 /// One request under way. It lives as long as its reply, which deletes it.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace nautelo {
 
@@ -26,6 +27,11 @@ struct Validators {
     bool empty() const { return etag.empty() && lastModified.empty(); }
     bool operator==(const Validators&) const = default;
 };
+
+/// Whether a validator may go back to its server as it came: it holds no control character, by
+/// which it could end its header and start another, and no more than 512 bytes, beyond which a
+/// server may refuse the whole request. Bytes outside ASCII are the server's own and pass.
+bool sendable(std::string_view validator);
 
 struct HttpRequest {
     Url url;
