@@ -31,6 +31,10 @@ Validators validatorsFor(std::string_view text, const FileInfo& table)
     if (lines.size() != 5 || lines[0] != std::to_string(table.size)
         || lines[1] != std::to_string(table.modified.time_since_epoch().count()))
         return {};
+    // They go out as headers, so they must pass what the reply's own did; if one fails, the file
+    // is not to be trusted and the next request asks for the whole table.
+    if (!sendable(lines[2]) || !sendable(lines[3]))
+        return {};
     return {std::string(lines[2]), std::string(lines[3])};
 }
 

@@ -133,6 +133,46 @@ TEST_F(Refresh, ValidatorsAreSentOnlyForTheCopyThatTheyCameWith)
     EXPECT_EQ(replacements, 2);
 }
 
+TEST_F(Refresh, StoredValidatorsThatCouldNotBeSentAsTheyCameAreDropped)
+{
+    constexpr const char* validators = "horaires3.validators";
+    app.web.handle(path, staticFile(table("1"), "Mon, 29 Dec 2025 10:00:00 GMT"));
+    run();
+    const std::string kept = *app.storage().read(validators);
+
+    // The file's ETag or Last-Modified as a faulty disk or another program could leave it.
+    const auto lines = split(kept, "\n");
+    const std::string etag(lines[2]);
+    const std::string lastModified(lines[3]);
+    const std::pair<std::string, std::string> damage[] = {
+        {etag, "\"1\"\rX-Injected: yes"},
+        {etag, std::string(1 << 20, 'e')},
+        {lastModified, lastModified + '\x7F'},
+    };
+    for (const auto& [was, now] : damage) {
+        ASSERT_TRUE(app.storage().write(validators, replaceAll(kept, was, now)));
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(app.debug.lines.back(), "XML file is up to date.");
+        const Request sent = app.web.requests(path).back();
+        EXPECT_FALSE(sent.headers.contains("if-none-match"));
+        EXPECT_FALSE(sent.headers.contains("if-modified-since"));
+        EXPECT_EQ(*app.storage().read(validators), kept) << "the plain reply's take their place";
+    }
+    EXPECT_EQ(replacements, 1);
+}
+
+TEST_F(Refresh, AnETagIsSentBackByteForByte)
+{
+    // UTF-8, Latin-1 and a byte that is neither: a server compares them as bytes.
+    const std::string etag = "\"caf\xC3\xA9-\xE9-\xFF\"";
+    app.web.handle(path, staticFile(table("1"), "Mon, 29 Dec 2025 10:00:00 GMT", etag));
+    run();
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(app.web.requests(path).back().headers.at("if-none-match"), etag);
+    EXPECT_EQ(app.debug.lines.back(), "XML file is up to date.");
+    EXPECT_EQ(app.web.bodyBytes(path), table("1").size());
+}
+
 /// Trips from a guide back home, with the maker's server serving the packaged tables under new
 /// versions, and a sunset of its own on the first day.
 struct HomeEntries : AppTest {

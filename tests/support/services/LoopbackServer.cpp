@@ -230,9 +230,10 @@ void LoopbackServer::forgetRequests()
     m_state->sent.clear();
 }
 
-LoopbackServer::Handler staticFile(std::string body, std::string lastModified)
+LoopbackServer::Handler staticFile(std::string body, std::string lastModified, std::string etag)
 {
-    const std::string etag = '"' + std::to_string(std::hash<std::string>()(body)) + '"';
+    if (etag.empty())
+        etag = '"' + std::to_string(std::hash<std::string>()(body)) + '"';
     return [=](const Request& request) {
         const auto sent = [&](const char* name) {
             const auto header = request.headers.find(name);

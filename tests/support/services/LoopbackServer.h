@@ -68,8 +68,10 @@ private:
 };
 
 /// A file as a static web server gives it: with an "ETag" and a "Last-Modified", and a 304 without
-/// a body to a request that sends either back while the file is the same.
-LoopbackServer::Handler staticFile(std::string body, std::string lastModified);
+/// a body to a request that sends either back while the file is the same. Without an ETag of its
+/// own, the file's is made from its body.
+LoopbackServer::Handler staticFile(std::string body, std::string lastModified,
+                                   std::string etag = {});
 
 /// Settings that send every request to that server, with made-up service keys.
 Config loopbackConfig(const LoopbackServer& server);
