@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "tides/curve/TideCells.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,15 +48,15 @@ bool isTideOrNone(double metres)
 
 const Error noTide{"a height of the tide page is no tide in metres"};
 
-/// "1.54", "1,54 m", or dashes where the day has no such tide, which give NaN.
+/// "1.54", "1,54&nbsp;m (PM)", or dashes where the day has no such tide, which give NaN.
 Result<double> readHeight(std::string_view cell)
 {
     if (std::ranges::none_of(cell, [](char c) { return c >= '0' && c <= '9'; }))
         return NAN;
-    if (cell.ends_with('m'))
-        cell.remove_suffix(1);
-    const auto metres = parseNumber(replaceAll(cell, ",", "."));
-    if (!metres || !isTideOrNone(*metres))
+    const auto metres = leadingDecimal(trimmed(cell));
+    if (!metres)
+        return Error{"a height of the tide page does not start with a number"};
+    if (!isTideOrNone(*metres))
         return noTide;
     return *metres;
 }
@@ -88,9 +89,7 @@ Result<TidePoints> readCurve(std::string_view page, const std::string& date)
 /// A row has four cells: kind, time, height and coefficient. Unset for a row that cannot be read.
 Result<std::optional<TidePoint>> readRow(std::string_view row, const std::string& date)
 {
-    auto text = replaceAll(row, "ifrm.document.write('", "");
-    for (const char* noBreakSpace : {"\u00a0", "\u202f"})
-        text = replaceAll(text, noBreakSpace, "");
+    auto text = withoutNoBreakSpaces(replaceAll(row, "ifrm.document.write('", ""));
     text = without(replaceAll(without(text, "\r\n\t "), "</td>')", ""), ";')");
     const auto cells = split(text, "<td>");
     if (cells.size() < 5)

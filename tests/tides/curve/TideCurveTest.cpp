@@ -277,14 +277,22 @@ std::string asXml(const TideWeek& week)
 
 TEST_F(TideCurve, AnUntidyPageReadsAsTheTidyOne)
 {
+    std::vector<std::pair<std::string, std::string>> untidy{
+        {"CR LF LF", replaceAll(page(), "\r\n", "\r\n\r\n")},
+        {"LF", replaceAll(page(), "\r\n", "\n")},
+        {"&#160; for no tide", replaceAll(page(), "<td>---</td>", "<td>&#160;</td>")}};
+    // Whatever follows a height's number, and the no-break spaces around it, raw or as HTML.
     const std::regex height(R"(<td>(-?\d+)\.(\d+)</td>)");
-    for (const auto& untidy :
-         {replaceAll(page(), "\r\n", "\r\n\r\n"), replaceAll(page(), "\r\n", "\n"),
-          std::regex_replace(page(), height, "<td>$1,$2\u00a0m</td>"),
-          std::regex_replace(page(), height, "<td> $1.$2\u202fm </td>")}) {
-        const auto week = parseTidePage(untidy);
-        ASSERT_TRUE(week) << week.error().message;
-        EXPECT_TRUE(asXml(*week) == asXml(*parseTidePage(page()))); // NaN is no NaN's equal.
+    for (const char* cell :
+         {"$1.$2&nbsp;m", "$1,$2&#160;m", "$1.$2 m (PM)", "$1.$2m", "$1,$2 m", "$1,$2\u00a0m",
+          " $1.$2\u202fm ", "&nbsp;$1.$2&#xA0;m", "\u00a0$1,$2&#8239;m", "&#x202F;$1.$2&nbspm"})
+        untidy.emplace_back(
+            cell, std::regex_replace(page(), height, "<td>" + std::string(cell) + "</td>"));
+    const auto tidy = asXml(*parseTidePage(page())); // NaN is no NaN's equal.
+    for (const auto& [form, text] : untidy) {
+        const auto week = parseTidePage(text);
+        EXPECT_TRUE(week && asXml(*week) == tidy)
+            << form << ": " << (week ? std::string("other heights") : week.error().message);
     }
 }
 
@@ -299,7 +307,8 @@ TEST_F(TideCurve, APageThatReadsOtherwiseIsRefusedAndTriedAgainAtTheNextOpening)
         tidy.substr(0, footer),
     };
     const auto cell = "<td>" + fixedDecimal(parseTidePage(tidy)->at(2).HW[0].tideHeight, 2);
-    for (const char* height : {"515", "5,15,0", "6.5", "-1.2", "1.2.3", "0.5 ft"})
+    for (const char* height :
+         {"515", "6.5", "-1.2", "6,5&nbsp;m", "515 m (PM)", "-1,2&#160;m", "m 1.2", "(PM) 1.65"})
         pages.push_back(replaceAll(tidy, cell, "<td>" + std::string(height)));
 
     startUp();
