@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "tides/curve/TideCells.h"
+#include "tides/curve/TidesUtils.h"
 
 #include <algorithm>
 #include <charconv>
@@ -122,6 +123,12 @@ Result<DayData> readDay(std::string_view table, std::string_view rowMarker)
     }
     if (day.LW.empty() && day.HW.empty())
         return Error{"a table of the tide page has no rows"};
+    // The curve runs from each extreme to the next one.
+    const auto notAfter = [](const TidePoint& earlier, const TidePoint& later) {
+        return TidesUtils::hour2minutes(later.hour) <= TidesUtils::hour2minutes(earlier.hour);
+    };
+    if (std::ranges::adjacent_find(day.sortedPoints, notAfter) != day.sortedPoints.end())
+        return Error{"the high and low waters of a day of the tide page are out of time order"};
     return day;
 }
 

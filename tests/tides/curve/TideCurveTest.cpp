@@ -322,6 +322,30 @@ TEST_F(TideCurve, APageThatReadsOtherwiseIsRefusedAndTriedAgainAtTheNextOpening)
     EXPECT_EQ(downloads(), pages.size() + 1);
 }
 
+TEST_F(TideCurve, ADayWhoseExtremesAreOutOfTimeOrderRefusesThePage)
+{
+    startUp();
+    ASSERT_TRUE(load("THIO"));
+    const TideWeek inHand = processor->weekly_data();
+    const std::string tidy = page();
+    const auto week = *parseTidePage(tidy);
+    // The page with the day's first two extremes at each other's times, or both at the first's.
+    const auto reordered = [&](int day, bool exchanged) {
+        const auto& first = week[day].sortedPoints[0].hour;
+        const auto& second = week[day].sortedPoints[1].hour;
+        std::string text = tidy;
+        const auto at = text.find("<td>" + first + "</td>", text.find(week[day].date + "</th>"));
+        text.replace(text.find("<td>" + second + "</td>", at) + 4, second.size(), first);
+        return exchanged ? text.replace(at + 4, first.size(), second) : text;
+    };
+    for (const auto& [day, exchanged] : {std::pair{0, true}, {3, true}, {5, false}}) {
+        app.web.serve(tidePagePath + noumea, reordered(day, exchanged));
+        EXPECT_FALSE(load()) << "day " << day;
+        EXPECT_EQ(app.storage().info(cacheFile)->size, 0);
+        EXPECT_TRUE(processor->weekly_data()[3].detailed == inHand[3].detailed);
+    }
+}
+
 TEST_F(TideCurve, EachKindOfDownloadFailureHasItsOwnTrace)
 {
     LoopbackServer impostor(LoopbackServer::Transport::Tls);
