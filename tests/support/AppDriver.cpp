@@ -3,6 +3,7 @@
 #include "app/DocumentClass.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/Url.h"
 #include "device/Device.h"
 #include "device/ReceiverPosition.h"
 #include "screens/QtText.h"
@@ -10,6 +11,9 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QtTest/QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace nautelo::test {
 namespace {
@@ -158,6 +162,17 @@ Store& AppDriver::store(std::string_view name)
 Storage& AppDriver::storage()
 {
     return platform().storage;
+}
+
+void AppDriver::setModified(const std::string& file, Instant time)
+{
+    const auto url = storage().url(file);
+    const auto since = time.time_since_epoch().count();
+    const timespec stamp{since / 1000, since % 1000 * 1'000'000};
+    const std::array times{stamp, stamp};
+    if (utimensat(AT_FDCWD, percentDecode(url.substr(url.find("://") + 3)).c_str(), times.data(), 0)
+        != 0)
+        throw std::runtime_error("cannot date " + file);
 }
 
 const SharedState& AppDriver::shared() const

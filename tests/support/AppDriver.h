@@ -58,6 +58,8 @@ public:
     Store& settings();
     Store& store(std::string_view name);
     Storage& storage();
+    /// Dates a file of the app's data as last written at that moment.
+    void setModified(const std::string& file, Instant time);
 
     const Platform& platform();
     const SharedState& shared() const;

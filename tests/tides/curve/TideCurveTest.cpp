@@ -12,9 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fcntl.h>
 #include <regex>
-#include <sys/stat.h>
 
 namespace nautelo::test {
 namespace {
@@ -41,16 +39,7 @@ struct TideCurve : AppTest {
         return app.until([&] { return !processor->isBusy(); }) && completions == before + 1;
     }
 
-    void setCacheAge(Clock::Duration age)
-    {
-        const auto time = (app.clock.now() - age).time_since_epoch().count();
-        const timespec stamp{time / 1000, time % 1000 * 1'000'000};
-        const std::array times{stamp, stamp};
-        const auto url = app.storage().url(cacheFile);
-        ASSERT_EQ(utimensat(AT_FDCWD, percentDecode(url.substr(url.find("://") + 3)).c_str(),
-                            times.data(), 0),
-                  0);
-    }
+    void setCacheAge(Clock::Duration age) { app.setModified(cacheFile, app.clock.now() - age); }
 
     std::size_t downloads() const { return app.web.requests(tidePagePath + '*').size(); }
     std::string page() const { return tidePage(*parseXmlData(tideData, "Noumea"), today); }
