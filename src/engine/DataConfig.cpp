@@ -20,10 +20,12 @@ bool DataConfig::needsDownload(const std::string& key)
             m_platform.debug.trace(created.error().message);
         return true;
     }
+    m_platform.debug.trace("Data config file size = " + std::to_string(file->size));
+    if (file->size == 0)
+        return true;
     citiesData[key].downloadedOn = localTime(file->modified, m_platform.clock.utcOffset()).date;
     citiesData[key].written = file->modified;
-    m_platform.debug.trace("Data config file size = " + std::to_string(file->size));
-    return file->size == 0 || shouldBeUpdated(file->modified);
+    return shouldBeUpdated(file->modified);
 }
 
 bool DataConfig::shouldBeUpdated(Instant modified) const
@@ -40,7 +42,7 @@ void DataConfig::recheck(const std::string& key)
     const auto record = citiesData.find(key);
     if (record != citiesData.end() && !record->second.update
         && shouldBeUpdated(record->second.written))
-        record->second = {.update = true};
+        record->second.update = true;
 }
 
 bool DataConfig::checkPresence(const std::string& key, const std::string& missingFile)
@@ -74,8 +76,10 @@ void DataConfig::writeToFile(const std::string& key, std::string document)
         if (const auto written = m_platform.storage.write(fileOf(key), text); !written)
             return IOERROR.notify(written.error());
         // Only now: after a failed write the file still holds an old week.
-        citiesData[key].update = false;
-        citiesData[key].written = m_platform.clock.now();
+        auto& record = citiesData[key];
+        record.update = false;
+        record.written = m_platform.clock.now();
+        record.data.clear(); // The week that was read before is not this one.
         CONFIG_OUTPUT_PROGRESS_EVENT.notify({0, text.size()});
     });
 }

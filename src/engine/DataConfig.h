@@ -23,7 +23,7 @@ struct CacheRecord {
     bool update = true;
     /// The day on which its week starts.
     Date downloadedOn{};
-    /// When its file was last written.
+    /// When its file was last written; none while it holds no week that can be read.
     Instant written{};
 };
 
@@ -51,7 +51,7 @@ public:
                Clock::Duration interval = std::chrono::hours(1));
 
     /// Applies the freshness rule again, as the app may have run for days since the port's week was
-    /// written: a stale one is to be downloaded, and no longer kept in memory.
+    /// written: a stale one is to be downloaded, and stays at hand in case that fails.
     void recheck(const std::string& key);
 
     // One at a time. Each answers later, with its own event or with IOERROR.

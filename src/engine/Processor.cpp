@@ -1,6 +1,7 @@
 #include "engine/Processor.h"
 
 #include <tuple>
+#include <utility>
 
 namespace nautelo {
 
@@ -50,8 +51,6 @@ private:
             return complete(reply.error());
         }
         m_processor.m_downloadedData = *reply;
-        store().citiesData[m_processor.m_port].downloadedOn =
-            m_processor.m_platform.clock.local().date;
         complete();
     }
 
@@ -82,6 +81,9 @@ public:
 
     void execute() override
     {
+        // Only a week that has been read and interpolated takes the place of the one at hand.
+        store().citiesData[m_processor.m_port].downloadedOn =
+            m_processor.m_platform.clock.local().date;
         hold(store().CONFIG_OUTPUT_PROGRESS_EVENT.subscribe([this](const auto& progress) {
             if (progress.bytesPending == 0)
                 complete();
@@ -142,6 +144,7 @@ void Processor::process(std::string port)
     if (isBusy())
         return;
     m_port = std::move(port);
+    m_keptSince.reset();
     m_dataConfig.recheck(m_port);
     const auto record = m_dataConfig.citiesData.find(m_port);
     const bool known = record != m_dataConfig.citiesData.end();
@@ -162,8 +165,19 @@ void Processor::onRunEnded(const Status& outcome)
         return DATA_COMPLETE_EVENT.notify();
     m_platform.debug.trace(outcome.error().message);
     auto& record = m_dataConfig.citiesData[m_port];
-    if (record.update)
+    if (std::exchange(m_keptSince, std::nullopt)) {
+        record = {.update = true}; // Nor could the week at hand be read.
         return failed.notify();
+    }
+    if (record.update) {
+        if (record.written == Instant{})
+            return failed.notify();
+        // Out of reach, the week at hand is better than none. It stays stale, so that the next
+        // opening tries the service again.
+        m_keptSince = record.written;
+        m_commands.add(std::make_shared<DeserializeDataCommand>(*this));
+        return m_commands.execute();
+    }
     record = {.update = true}; // It was the cache that failed: the service may do better.
     process(m_port);
 }

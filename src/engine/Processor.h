@@ -4,10 +4,12 @@
 #include "engine/DataConfig.h"
 #include "engine/XMLSerializer.h"
 
+#include <optional>
+
 namespace nautelo {
 
 /// Gets one port's week at a time: from its cache when that is fresh and readable, and otherwise
-/// by downloading, parsing, interpolating and caching it.
+/// by downloading, parsing, interpolating and caching it, or from its stale cache if that fails.
 class Processor {
 public:
     virtual ~Processor() = default;
@@ -18,6 +20,9 @@ public:
     /// The day with which that port's week starts. A cached week may date from before midnight.
     Date firstDay() const { return m_dataConfig.citiesData.at(m_port).downloadedOn; }
     const DataConfig& dataConfig() const { return m_dataConfig; }
+    /// When the latest run handed over a week kept from an earlier download, as the download
+    /// failed: the moment at which that week was written.
+    std::optional<Instant> keptSince() const { return m_keptSince; }
 
     // A run ends with one of these. A week held in memory completes inside the request.
     Signal<> DATA_COMPLETE_EVENT;
@@ -53,6 +58,8 @@ private:
     const XMLSerializer m_serializer;
     std::string m_port;
     std::string m_downloadedData;
+    /// Set from the moment a failed download falls back on the week at hand.
+    std::optional<Instant> m_keptSince;
     const EventSender::Listener m_listener;
     CommandManager m_commands;
 };

@@ -418,6 +418,52 @@ TEST_F(TideCurve, AWeekGrowsStaleWhileTheAppRuns)
     EXPECT_EQ(downloads(), 4);
 }
 
+TEST_F(TideCurve, AFailedDownloadHandsOverTheWeekAtHandAndTriesAgainNextTime)
+{
+    const Instant downloaded = app.clock.now();
+    startUp();
+    ASSERT_TRUE(load());
+    const TideWeek week = processor->weekly_data();
+    EXPECT_EQ(processor->keptSince(), std::nullopt);
+
+    // From its file, then from memory, when the file can no longer be read.
+    app.wait(61min);
+    app.web.fail(tidePagePath + noumea, 503);
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(load());
+        EXPECT_EQ(processor->weekly_data()[3].detailed, week[3].detailed);
+        EXPECT_EQ(processor->keptSince(), downloaded);
+        ASSERT_TRUE(app.storage().write(cacheFile, "<Array>"));
+    }
+    EXPECT_EQ(downloads(), 3);
+
+    const Date tomorrow = makeDate(2024, 12, 31);
+    app.web.serve(tidePagePath + noumea, tidePage(*parseXmlData(tideData, "Noumea"), tomorrow));
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(load());
+        EXPECT_EQ(processor->weekly_data().front().date, "31/12/2024");
+        EXPECT_EQ(processor->keptSince(), std::nullopt);
+    }
+    EXPECT_EQ(downloads(), 4);
+
+    // A launch with a stale file, and no reply.
+    setCacheAge(3h);
+    app.web.fail(tidePagePath + noumea, 503);
+    startUp();
+    ASSERT_TRUE(load());
+    EXPECT_EQ(processor->weekly_data().front().date, "31/12/2024");
+    EXPECT_EQ(processor->keptSince(), app.clock.now() - 3h);
+
+    // Without a week at hand, the failure stands.
+    ASSERT_TRUE(app.storage().write(cacheFile, ""));
+    startUp();
+    EXPECT_FALSE(load());
+    ASSERT_TRUE(app.storage().write(cacheFile, "<Array>"));
+    setCacheAge(2h);
+    startUp();
+    EXPECT_FALSE(load());
+}
+
 TEST_F(TideCurve, ACacheThatCannotBeUsedLeadsToADownload)
 {
     startUp();
