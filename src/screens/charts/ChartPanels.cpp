@@ -50,6 +50,21 @@ bool ChartPanels::offNoumeaTime() const
            && m_context.platform.clock.utcOffset() != noumeaUtcOffset;
 }
 
+QString ChartPanels::keptDay() const
+{
+    return m_keptSince ? qt(keyDate(keptAt().date)) : QString();
+}
+
+QString ChartPanels::keptTime() const
+{
+    return m_keptSince ? qt(clockText(keptAt().time)) : QString();
+}
+
+LocalTime ChartPanels::keptAt() const
+{
+    return localTime(m_keptSince.value_or(Instant{}), m_context.platform.clock.utcOffset());
+}
+
 void ChartPanels::swipe_for_maregramme(int offsetX)
 {
     Store& settings = m_context.settings;
@@ -155,6 +170,7 @@ void ChartPanels::onRunEnded(const Processor& processor, bool complete)
     if (!complete)
         return show(Failed);
     m_content = Drawn;
+    m_keptSince = processor.keptSince();
     redraw();
 }
 
@@ -220,6 +236,8 @@ bool ChartPanels::redrawWindChart(std::size_t day)
 
 void ChartPanels::show(Content content)
 {
+    if (content != Drawn && content != NoDataForDay)
+        m_keptSince.reset(); // What shows now comes from no week.
     m_content = content;
     emit changed();
 }

@@ -30,6 +30,8 @@ class ChartPanels : public QObject {
     Q_PROPERTY(bool tideButtonAnswers READ hasTideCurve NOTIFY changed)
     Q_PROPERTY(bool windButtonAnswers MEMBER m_windButtonAnswers NOTIFY changed)
     Q_PROPERTY(bool offNoumeaTime READ offNoumeaTime NOTIFY changed)
+    Q_PROPERTY(QString keptDay READ keptDay NOTIFY changed)
+    Q_PROPERTY(QString keptTime READ keptTime NOTIFY changed)
     Q_PROPERTY(bool internetWindowShown MEMBER m_internetWindowShown NOTIFY changed)
 
 public:
@@ -49,6 +51,10 @@ public:
     bool hasTideCurve() const;
     /// The wind is drawn in the device's time zone, which is not always that of the tides.
     bool offNoumeaTime() const;
+    // When the week on show was downloaded, if it is one kept because the latest download failed;
+    // empty otherwise.
+    QString keptDay() const;
+    QString keptTime() const;
 
     Q_INVOKABLE void swipe_for_maregramme(int offsetX);
     Q_INVOKABLE void show_maregramme();
@@ -81,6 +87,8 @@ private:
     bool redrawTidesChart(std::size_t day);
     bool redrawWindChart(std::size_t day);
     void show(Content content);
+    /// The device's time of `m_keptSince`.
+    LocalTime keptAt() const;
 
     const ScreenContext& m_context;
     TidesProcessor& m_tides;
@@ -90,6 +98,7 @@ private:
     std::unique_ptr<TidesChart> m_tides_chart;
     std::unique_ptr<WindChart> m_wind_chart;
     Content m_content = Nothing;
+    std::optional<Instant> m_keptSince;
     bool m_windButtonAnswers = true;
     bool m_internetWindowShown = false;
     std::vector<Subscription> m_runEndings;

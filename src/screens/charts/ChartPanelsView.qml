@@ -22,16 +22,32 @@ Item {
         }
     }
 
-    Label {
-        objectName: "deviceTimeNote"
+    // What the chart's reader should know about it, under the chart buttons.
+    Column {
         y: 716
         width: Theme.stageWidth
-        visible: view.panels.offNoumeaTime
-        horizontalAlignment: Text.AlignHCenter
-        text: view.english ? "This chart is in your device’s time, not Nouméa’s."
-                           : "Ce graphique est à l’heure de l’appareil, non de Nouméa."
-        color: Theme.highlight
-        font.pixelSize: Theme.smallSize
+        spacing: 4
+
+        component Note: Label {
+            width: Theme.stageWidth
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.highlight
+            font.pixelSize: Theme.smallSize
+        }
+
+        Note {
+            objectName: "keptNote"
+            visible: view.panels.keptDay !== ""
+            text: view.english ? "Forecast downloaded on " + view.panels.keptDay + " at " + view.panels.keptTime
+                               : "Prévision téléchargée le " + view.panels.keptDay + " à " + view.panels.keptTime
+        }
+
+        Note {
+            objectName: "deviceTimeNote"
+            visible: view.panels.offNoumeaTime
+            text: view.english ? "This chart is in your device’s time, not Nouméa’s."
+                               : "Ce graphique est à l’heure de l’appareil, non de Nouméa."
+        }
     }
 
     Item {

@@ -240,6 +240,68 @@ TEST_F(ChartPanel, AnAppLeftOpenForDaysChartsTheForecastOfItsDay)
     EXPECT_EQ(app.web.requests(noumeaPage).size(), 2);
 }
 
+TEST_F(ChartPanel, AtSeaAnHourLaterTheWeekInHandIsDrawnUntilADownloadReplacesIt)
+{
+    const Date today = app.clock.local().date;
+    const std::string tideData = *app.platform().package.read(localTideDataFile);
+    app.launchToHome();
+    for (const auto& [button, path, other] :
+         {std::tuple{"maregramme_btn", noumeaPage,
+                     tidePage(*parseXmlData(tideData, "Thio"), today)},
+          {"vent_btn", std::string(windDataPath),
+           windReply(app.config.windModuleId, "19998", today)}}) {
+        SCOPED_TRACE(button);
+        const auto reading = [&, tides = path == noumeaPage] {
+            return tides ? tideTooltip() : touchedTooltip();
+        };
+        const auto downloaded = clockText(app.clock.local().time);
+        ASSERT_TRUE(opens(button));
+        const auto drawn = reading();
+        app.tap("back_reverse_btn");
+
+        app.wait(61min);
+        app.web.fail(path, 503);
+        for (int opening = 0; opening < 2; ++opening) {
+            ASSERT_TRUE(opens(button));
+            EXPECT_EQ(reading(), drawn);
+            EXPECT_EQ(app.text("keptNote"), "Prévision téléchargée le 30/12/2024 à " + downloaded);
+        }
+        app.picture(path == noumeaPage ? "chart-tides-kept" : "chart-wind-kept");
+        app.tap("back_reverse_btn");
+
+        app.web.serve(path, other);
+        ASSERT_TRUE(opens(button));
+        EXPECT_NE(reading(), drawn);
+        EXPECT_FALSE(app.shows("keptNote"));
+        EXPECT_EQ(app.web.requests(path).size(), 4);
+        app.tap("back_reverse_btn");
+    }
+}
+
+TEST_F(ChartPanel, ALaunchWithAStaleCacheAndNoReplyDrawsTheCachedWeek)
+{
+    app.launchToHome(Language::English);
+    std::vector<std::string> drawn;
+    for (const char* button : {"maregramme_btn_en", "vent_btn"}) {
+        ASSERT_TRUE(opens(button));
+        drawn.push_back(drawn.empty() ? tideTooltip() : touchedTooltip());
+    }
+    app.quit();
+    for (const char* file :
+         {"tides/NOUMEA_NUMBO/tidesData.xml", "windy_app/NOUMEA_NUMBO/forecast.xml"})
+        app.setModified(file, app.clock.now() - 3h);
+    app.config.tidesHost = app.config.windHost = deadOrigin;
+
+    app.launchToHome(Language::English);
+    ASSERT_TRUE(opens("maregramme_btn_en"));
+    EXPECT_EQ(tideTooltip(), drawn[0]);
+    EXPECT_EQ(app.text("keptNote"), "Forecast downloaded on 30/12/2024 at 04:50");
+    ASSERT_TRUE(opens("vent_btn"));
+    EXPECT_EQ(touchedTooltip(), drawn[1]);
+    EXPECT_TRUE(app.shows("keptNote"));
+    app.picture("chart-wind-kept-english");
+}
+
 TEST_F(ChartPanel, EachKindOfFailureEndsInAMessageAndTheNextOpeningWorks)
 {
     struct Failure {
