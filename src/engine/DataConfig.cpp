@@ -71,15 +71,17 @@ void DataConfig::writeToFile(const std::string& key, std::string document)
 {
     m_transfer = m_platform.clock.after({}, [this, key, pending = std::move(document)]() mutable {
         const std::string text = std::move(pending); // The spent timer is not to keep it.
+        auto& record = citiesData[key];
+        // A week that the file cannot take stays at hand in memory, for when the next download
+        // fails. It is still to be downloaded, and kept, at the next opening.
+        record.data = text;
+        record.written = m_platform.clock.now();
         if (!checkPresence(key, "No " + m_layout.file + " file in directory found!" + key))
             return;
         if (const auto written = m_platform.storage.write(fileOf(key), text); !written)
             return IOERROR.notify(written.error());
-        // Only now: after a failed write the file still holds an old week.
-        auto& record = citiesData[key];
         record.update = false;
-        record.written = m_platform.clock.now();
-        record.data.clear(); // The week that was read before is not this one.
+        record.data.clear(); // Read back from the file when it is next wanted.
         CONFIG_OUTPUT_PROGRESS_EVENT.notify({0, text.size()});
     });
 }

@@ -17,13 +17,14 @@ struct CacheLayout {
 };
 
 struct CacheRecord {
-    /// The port's document, once it has been read in this run.
+    /// The port's document, once it has been read in this run, or while its file cannot take it.
     std::string data;
     /// The port must be downloaded before it can be drawn.
     bool update = true;
     /// The day on which its week starts.
     Date downloadedOn{};
-    /// When its file was last written; none while it holds no week that can be read.
+    /// When its week was last written, to the file or, failing that, to `data`; none while it holds
+    /// no week that can be read.
     Instant written{};
 };
 

@@ -464,6 +464,27 @@ TEST_F(TideCurve, AFailedDownloadHandsOverTheWeekAtHandAndTriesAgainNextTime)
     EXPECT_FALSE(load());
 }
 
+TEST_F(TideCurve, AWeekThatTheDiskCouldNotKeepIsTheOneAtHandWhenTheNextDownloadFails)
+{
+    startUp();
+    ASSERT_TRUE(load());
+    app.wait(61min);
+    app.web.serve(tidePagePath + noumea,
+                  tidePage(*parseXmlData(tideData, "Noumea"), makeDate(2024, 12, 31)));
+    const Instant downloaded = app.clock.now();
+    {
+        const FullDisk full;
+        ASSERT_TRUE(load());
+    }
+    EXPECT_EQ(processor->weekly_data().front().date, "31/12/2024");
+
+    app.wait(61min);
+    app.web.fail(tidePagePath + noumea, 503);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(processor->weekly_data().front().date, "31/12/2024");
+    EXPECT_EQ(processor->keptSince(), downloaded);
+}
+
 TEST_F(TideCurve, ACacheThatCannotBeUsedLeadsToADownload)
 {
     startUp();
