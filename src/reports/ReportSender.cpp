@@ -33,7 +33,9 @@ void ReportSender::send_to_IRD(std::optional<Observation> form)
 
 bool ReportSender::waitsForRetry() const
 {
-    return !m_sending && m_keptOffline && m_settings.isTrue(key::must_send_data);
+    // Without a service nothing can take it, however often it is tried.
+    return !m_sending && m_keptOffline && !m_endpoints.observationService().empty()
+           && m_settings.isTrue(key::must_send_data);
 }
 
 Subscription ReportSender::onFinished(std::function<void(SendOutcome)> handler)

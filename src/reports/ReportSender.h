@@ -31,8 +31,9 @@ public:
     void send_to_IRD(std::optional<Observation> form = std::nullopt);
 
     bool isSending() const { return m_sending; }
-    /// A report waits that was kept for want of a network, in an earlier visit or run, and no
-    /// attempt at it has failed in this run since. Trying it again may then get it through.
+    /// A report waits that was kept for want of a network, in an earlier visit or run, a service
+    /// is set to take it, and no attempt at it has failed in this run since. Trying it again may
+    /// then get it through.
     bool waitsForRetry() const;
     Subscription onFinished(std::function<void(SendOutcome)> handler);
 

@@ -6,8 +6,8 @@
 namespace nautelo {
 
 /// Opens the report screen, which sends a report that was kept for later while offline. It never
-/// does so for a report whose send is under way or has failed in this run: one that still cannot
-/// go would otherwise keep the user from ever staying home.
+/// does so while no service is set, nor for a report whose send is under way or has failed in this
+/// run: one that still cannot go would otherwise keep the user from ever staying home.
 class PendingReportTimer {
 public:
     PendingReportTimer(const ScreenContext& context, const ReportSender& reports);

@@ -312,6 +312,55 @@ TEST_F(Report, ComesBackByItselfOnlyForOneKeptOffline)
     EXPECT_TRUE(app.untilShown("confirmation_window"));
 }
 
+TEST_F(Report, ComesBackAtTheNextLaunchOnlyIfAServiceCanTakeIt)
+{
+    const Config working = app.config;
+    const struct {
+        const char* what;
+        bool serviceThen, onlineThen, serviceNow, comesBack;
+    } cases[] = {
+        {"kept with no service", false, true, false, false},
+        {"kept with no service, and one set since", false, true, true, true},
+        {"kept offline", true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.settings().remove(key::must_send_data);
+        app.config = working;
+        if (!c.serviceThen)
+            app.config.observationsKey.clear();
+        app.setOnline(c.onlineThen);
+        enter();
+        send("7");
+        ASSERT_TRUE(app.untilShown("send_later"));
+        app.tap("send_later/ok_btn");
+        app.quit();
+
+        app.config = working;
+        if (!c.serviceNow)
+            app.config.observationsKey.clear();
+        app.setOnline(true);
+        const auto posted = numbersPosted().size();
+        app.launchToHome();
+        app.wait(3s);
+        letEventsPass();
+        ASSERT_EQ(app.screen(), c.comesBack ? ScreenId::Report : ScreenId::Home);
+        if (c.comesBack) {
+            EXPECT_TRUE(app.untilShown("confirmation_window"));
+            EXPECT_EQ(pending(), "none");
+        } else {
+            EXPECT_EQ(pending(), "7");
+            EXPECT_EQ(numbersPosted().size(), posted);
+            // It stays within reach, and says why it does not go.
+            app.tap("goMenu");
+            app.tap("acanthaster");
+            ASSERT_TRUE(app.untilShown("send_later"));
+            EXPECT_THAT(app.textsIn("send_later"), HasSubstr("Aucun service de signalement"));
+            app.picture("report-kept-no-service");
+        }
+    }
+}
+
 /// A first run, in a process of its own, ends in SIGKILL. The next starts on the data that it left.
 struct KilledReport : Report {
     void expectToSurvive(const std::function<void()>& firstRun)
