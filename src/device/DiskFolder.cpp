@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <unistd.h>
+
 namespace nautelo {
 namespace {
 
@@ -98,8 +100,13 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
                          && file.setPermissions(ownerOnly)
                          && file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes)
-                         && file.flush() && file.error() == QFileDevice::NoError && file.commit();
-    return outcome(written, "write", path);
+                         && file.flush() && file.error() == QFileDevice::NoError;
+    // A disk may take the bytes and then fail to keep them. The commit syncs too, but goes on
+    // whatever the sync says, so the file is synced here first and kept only once it is safe.
+    const bool kept = written && ::fdatasync(file.handle()) == 0;
+    if (!kept)
+        file.cancelWriting();
+    return outcome(kept && file.commit(), "write", path);
 }
 
 Status DiskFolder::makeFolder(std::string_view path)

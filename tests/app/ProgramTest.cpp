@@ -7,6 +7,8 @@
 namespace nautelo::test {
 namespace {
 
+using testing::HasSubstr;
+
 /// The program itself, as a shell starts it.
 struct Program : testing::Test {
     void start(const std::string& settings)
@@ -45,6 +47,39 @@ TEST_F(Program, SavesItsSettingsWhenASignalEndsIt)
         EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
     }
     EXPECT_EQ(app.settings().get(key::numberAppOpen), 3);
+}
+
+TEST_F(Program, KeepsItsStoreWholeWhenTheDiskCannotTakeTheNewOne)
+{
+    const auto launchAndQuit = [&] {
+        const auto launches = app.web.requests(probePath).size() + 1;
+        start("[pages]\nprobe = " + app.config.probePage + "\n");
+        EXPECT_TRUE(eventually([&] { return app.web.requests(probePath).size() == launches; }));
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        EXPECT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        return process.readAll().toStdString();
+    };
+    launchAndQuit();
+    const auto before = *app.storage().read("stores/myAppSavedData45.json");
+
+    struct Fault {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        std::function<void()> inChild;
+    };
+    Fault failingSyncs;
+    failingSyncs.environment.insert("LD_PRELOAD", FAILING_SYNCS);
+    // The address sanitizer, when there is one, would rather come first.
+    failingSyncs.environment.insert("ASAN_OPTIONS", failingSyncs.environment.value("ASAN_OPTIONS")
+                                                        + ":verify_asan_link_order=0");
+    for (const auto& fault : {failingSyncs}) {
+        process.setProcessEnvironment(fault.environment);
+        process.setChildProcessModifier(fault.inChild);
+        EXPECT_THAT(launchAndQuit(),
+                    HasSubstr("Store not saved: cannot write stores/myAppSavedData45.json"));
+        EXPECT_EQ(*app.storage().read("stores/myAppSavedData45.json"), before);
+    }
 }
 
 } // namespace

@@ -78,23 +78,29 @@ TEST_F(StoresTest, ADamagedFileIsSetAsideAndNeverOverwritten)
     }
 }
 
-TEST_F(StoresTest, ASaveThatFindsNoRoomFailsAndLeavesTheFileWhole)
+TEST_F(StoresTest, ASaveThatTheDiskRefusesFailsAndLeavesTheFileWhole)
 {
+    const std::function<std::shared_ptr<void>()> faults[] = {
+        [] { return std::make_shared<FullDisk>(); },
+        [] { return std::make_shared<FailingSyncs>(); }};
     JsonStores stores(storage, debug);
     Store& store = stores.open("test");
-    store.set(key::user_name, "Léa");
-    ASSERT_TRUE(store.save());
-    const auto before = *storage.read("stores/test.json");
-    {
-        const FullDisk full;
-        store.set(key::user_name, "Noé");
-        EXPECT_FALSE(store.save());
-        // Past the size that is held back in memory before it is written.
-        EXPECT_FALSE(storage.write("stores/test.json", std::string(1 << 20, ' ')));
+    for (const auto& fault : faults) {
+        store.set(key::user_name, "Léa");
+        ASSERT_TRUE(store.save());
+        const auto before = *storage.read("stores/test.json");
+        {
+            const auto faulty = fault();
+            store.set(key::user_name, "Noé");
+            EXPECT_FALSE(store.save());
+            EXPECT_EQ(debug.lines.back(), "Store not saved: cannot write stores/test.json");
+            // Past the size that is held back in memory before it is written.
+            EXPECT_FALSE(storage.write("stores/test.json", std::string(1 << 20, ' ')));
+        }
+        EXPECT_EQ(*storage.read("stores/test.json"), before);
+        EXPECT_TRUE(store.save());
+        EXPECT_THAT(*storage.read("stores/test.json"), testing::HasSubstr("Noé"));
     }
-    EXPECT_EQ(*storage.read("stores/test.json"), before);
-    EXPECT_TRUE(store.save());
-    EXPECT_THAT(*storage.read("stores/test.json"), testing::HasSubstr("Noé"));
 }
 
 } // namespace

@@ -82,6 +82,21 @@ TEST_F(Refresh, NothingButATableIsEverStored)
     EXPECT_TRUE(app.debug.has("XML download error: HTTP status 500"));
 }
 
+TEST_F(Refresh, ATableThatTheDiskCannotKeepLeavesTheStoredCopyAsItWas)
+{
+    ASSERT_TRUE(app.storage().write(file, table("1")));
+    app.web.serve(path, table("2"));
+    {
+        const FailingSyncs failing;
+        run();
+        EXPECT_EQ(app.debug.lines.back(), "XML download error: cannot write horaires3.xml");
+    }
+    EXPECT_EQ(stored(), table("1"));
+    EXPECT_EQ(replacements, 0);
+    run();
+    EXPECT_EQ(stored(), table("2"));
+}
+
 TEST_F(Refresh, AStoredCopyThatGetsDamagedIsReplacedEvenAtTheSameVersion)
 {
     app.web.serve(path, table("1"));

@@ -37,6 +37,15 @@ private:
     void (*m_onTooLarge)(int);
 };
 
+/// While it lives, every fsync and fdatasync of this process fails, as on a disk that takes the
+/// bytes and then cannot keep them.
+class FailingSyncs {
+public:
+    FailingSyncs();
+    FailingSyncs(const FailingSyncs&) = delete;
+    ~FailingSyncs();
+};
+
 /// An empty folder that goes, with all that it holds, when the object does.
 class TemporaryFolder {
 public:
