@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <iostream>
 
 using namespace nautelo;
@@ -65,6 +66,9 @@ Result<Options> readOptions(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // A file that reaches the size limit then fails its write, which the app reports as it reports
+    // a full disk, instead of ending the app.
+    std::signal(SIGXFSZ, SIG_IGN);
     setUpQt();
     const auto options = readOptions(argc, argv);
     if (!options) {

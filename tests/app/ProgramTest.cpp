@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <sys/resource.h>
+
 #include <csignal>
 
 namespace nautelo::test {
@@ -73,7 +75,13 @@ TEST_F(Program, KeepsItsStoreWholeWhenTheDiskCannotTakeTheNewOne)
     // The address sanitizer, when there is one, would rather come first.
     failingSyncs.environment.insert("ASAN_OPTIONS", failingSyncs.environment.value("ASAN_OPTIONS")
                                                         + ":verify_asan_link_order=0");
-    for (const auto& fault : {failingSyncs}) {
+    const Fault noRoom{.inChild = [] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }};
+    for (const auto& fault : {failingSyncs, noRoom}) {
         process.setProcessEnvironment(fault.environment);
         process.setChildProcessModifier(fault.inChild);
         EXPECT_THAT(launchAndQuit(),
