@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -107,6 +108,22 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
     if (!kept)
         file.cancelWriting();
     return outcome(kept && file.commit(), "write", path);
+}
+
+std::vector<std::string> DiskFolder::removeInterruptedWrites(std::string_view folder,
+                                                             const QString& names)
+{
+    // How QSaveFile names its copy here: the file's name, a dot and six letters. A copy that has no
+    // name while it is written still takes that one for a moment, just before it is renamed.
+    const QRegularExpression copy(
+        QRegularExpression::anchoredPattern("(?:" + names + ")\\.[A-Za-z]{6}"));
+    std::vector<std::string> removed;
+    const auto files = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
+    for (const auto& entry : QDir(locate(folder)).entryInfoList(files)) {
+        if (copy.match(entry.fileName()).hasMatch() && QFile::remove(entry.filePath()))
+            removed.push_back(QDir(m_root).relativeFilePath(entry.filePath()).toStdString());
+    }
+    return removed;
 }
 
 Status DiskFolder::makeFolder(std::string_view path)

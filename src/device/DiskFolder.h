@@ -25,6 +25,9 @@ public:
 
     /// The full path of an entry.
     QString locate(std::string_view path) const;
+    /// Removes from a folder the copies that writes of files whose names match `names`, a regular
+    /// expression, left there when they were cut short; returns their paths.
+    std::vector<std::string> removeInterruptedWrites(std::string_view folder, const QString& names);
 
 private:
     QString m_root;

@@ -60,6 +60,48 @@ TEST(Files, WhatTheAppWritesOrUnpacksIsForItsOwnerOnly)
         EXPECT_TRUE(ownerOnly(app.dataFolder.path() + path)) << path;
 }
 
+TEST(Files, WhatAWriteCutShortLeftBesideTheAppsFilesIsRemovedAtStartUp)
+{
+    // Named as the atomic write names its copy: the file's name, a dot and six letters.
+    const std::vector<std::string> leftovers{"horaires3.xml.XkqWbe",
+                                             "horaires3.validators.AbCdEf",
+                                             "stores/myAppSavedData45.json.RfRKuc",
+                                             "stores/theCalendar.json.QwErTy",
+                                             "tides/NOUMEA_NUMBO/tidesData.xml.abcdef",
+                                             "windy_app/POUM/forecast.xml.ZYXWVU",
+                                             "14_013.zip.LkJhGf",
+                                             "upload/14_013.zip.MnBvCx",
+                                             "upload/CACHEDIR.TAG.PoIuYt",
+                                             "www/copied.txt.QaZwSx",
+                                             "www/leaflet/leaflet.js.ZxCvBn"};
+    const std::vector<std::string> others{"horaires3.xml",
+                                          "stores/myAppSavedData45.json",
+                                          "stores/test.json.damaged",
+                                          "horaires3.xml.old",
+                                          "horaires3.xml.AbC123",
+                                          "horaires3.xml.AbCdEfG",
+                                          "xhoraires3.xml.AbCdEf",
+                                          "notes.txt.AbCdEf",
+                                          "photos/horaires3.xml.AbCdEf",
+                                          "upload/notes.zip.AbCdEf",
+                                          "www/tileData/9/1/2.png.AbCdEf"};
+    AppDriver app;
+    for (const auto& path : leftovers)
+        app.dataFolder.write(path, "half");
+    for (const auto& path : others)
+        app.dataFolder.write(path, "{}");
+    app.launch();
+
+    for (const auto& path : leftovers) {
+        EXPECT_FALSE(app.storage().exists(path)) << path;
+        EXPECT_TRUE(app.debug.has("Removed " + path + ", left by a write cut short")) << path;
+    }
+    for (const auto& path : others) {
+        const auto kept = app.storage().read(path);
+        EXPECT_TRUE(kept && *kept == "{}") << path;
+    }
+}
+
 TEST_F(StoresTest, ADamagedFileIsSetAsideAndNeverOverwritten)
 {
     const std::pair<std::string, const char*> cases[] = {
