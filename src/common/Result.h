@@ -9,6 +9,8 @@ namespace nautelo {
 /// Why something failed, in words fit for the debug output: never a key or an address.
 struct Error {
     std::string message;
+    /// The storage had no room for what was written, which freeing some space would mend.
+    bool noRoom = false;
 };
 
 /// A value, or the error that stands in its place.

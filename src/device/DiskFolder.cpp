@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace nautelo {
@@ -24,6 +25,17 @@ Status outcome(bool succeeded, std::string_view action, std::string_view path)
     if (succeeded)
         return Done{};
     return Error{std::string("cannot ").append(action).append(" ").append(path)};
+}
+
+// A write fails for want of room when the disk or the quota is full, or when the file would pass
+// the size that the process may write. errno says which, if it is read before anything can set it.
+Status writeOutcome(bool succeeded, std::string_view path)
+{
+    const int cause = errno;
+    if (succeeded)
+        return Done{};
+    return Error{"cannot write " + std::string(path),
+                 cause == ENOSPC || cause == EDQUOT || cause == EFBIG};
 }
 
 } // namespace
@@ -91,11 +103,12 @@ Url DiskFolder::url(std::string_view path) const
 Status DiskFolder::write(std::string_view path, std::string_view bytes)
 {
     QSaveFile file(locate(path));
+    errno = 0;
     if (!makePrivateFolder(QFileInfo(file.fileName()).path()))
-        return outcome(false, "write", path);
+        return writeOutcome(false, path);
     // An empty file cannot be left half written, so it need not wait for the disk.
     if (bytes.empty())
-        return outcome(QFile(file.fileName()).open(QIODevice::WriteOnly, ownerOnly), "write", path);
+        return writeOutcome(QFile(file.fileName()).open(QIODevice::WriteOnly, ownerOnly), path);
     // Unbuffered, so that a disk without room fails the write itself: a buffered write that fails
     // only as the file is committed can still be committed, and replace the file by an empty one.
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
@@ -104,10 +117,12 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
                          && file.flush() && file.error() == QFileDevice::NoError;
     // A disk may take the bytes and then fail to keep them. The commit syncs too, but goes on
     // whatever the sync says, so the file is synced here first and kept only once it is safe.
-    const bool kept = written && ::fdatasync(file.handle()) == 0;
-    if (!kept)
+    if (!written || ::fdatasync(file.handle()) != 0) {
+        const Status failed = writeOutcome(false, path); // Before the cancel can change errno.
         file.cancelWriting();
-    return outcome(kept && file.commit(), "write", path);
+        return failed;
+    }
+    return writeOutcome(file.commit(), path);
 }
 
 std::vector<std::string> DiskFolder::removeInterruptedWrites(std::string_view folder,

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+
 namespace nautelo {
 namespace {
 
@@ -58,21 +60,21 @@ public:
             setAside(values.error());
     }
 
-    bool save() override
+    Status save() override
     {
         if (m_values == m_saved)
-            return true;
+            return Done{};
         Json object = Json::object();
         for (const auto& [name, value] : m_values)
             object[name] = std::visit(ValueWriter{}, value);
         const auto text = object.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-        const auto written = m_writable ? m_storage.write(m_path, text)
-                                        : Error{m_path + " is unreadable and stays as it is"};
+        auto written = m_writable ? m_storage.write(m_path, text)
+                                  : Error{m_path + " is unreadable and stays as it is"};
         if (written)
             m_saved = m_values;
         else
             m_debug.trace("Store not saved: " + written.error().message);
-        return static_cast<bool>(written);
+        return written;
     }
 
 private:
@@ -139,7 +141,7 @@ Store& JsonStores::open(std::string_view name)
 void JsonStores::saveAll()
 {
     for (const auto& [name, store] : m_open)
-        store->save();
+        std::ignore = store->save();
 }
 
 } // namespace nautelo

@@ -61,7 +61,7 @@ public:
     std::string text(Key<std::string> key) const;
 
     /// Writes the store to storage now, and tells whether it got there.
-    virtual bool save() = 0;
+    virtual Status save() = 0;
 
 protected:
     Values m_values;

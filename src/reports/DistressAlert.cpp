@@ -4,6 +4,8 @@
 #include "reports/Coordinates.h"
 #include "reports/Profile.h"
 
+#include <tuple>
+
 namespace nautelo {
 namespace {
 
@@ -54,7 +56,7 @@ void DistressAlert::sendAlert()
     m_settings.set(key::user_longitudeDegree, position.longitude);
     gotoSms(alert.status);
 
-    m_settings.save(); // Last, so that the alarm never waits for the disk.
+    std::ignore = m_settings.save(); // Last, so that the alarm never waits for the disk.
     m_changed.notify();
 }
 

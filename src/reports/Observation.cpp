@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+
 namespace nautelo {
 namespace {
 
@@ -83,13 +85,13 @@ void savePendingReport(Store& settings, const Observation& report)
     for (const auto& [field, value] : report)
         settings.set(field, value);
     settings.set(key::must_send_data, true);
-    settings.save();
+    std::ignore = settings.save();
 }
 
 void clearPendingReport(Store& settings)
 {
     settings.set(key::must_send_data, false);
-    settings.save();
+    std::ignore = settings.save();
 }
 
 } // namespace nautelo

@@ -2,6 +2,8 @@
 
 #include "common/Numbers.h"
 
+#include <tuple>
+
 namespace nautelo {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr auto appMapId = "12";
 void setSharingConsent(Store& settings, bool consent)
 {
     settings.set(key::isSendGPSInfoToServer, consent);
-    settings.save();
+    std::ignore = settings.save();
 }
 
 MapSignIn::MapSignIn(const Platform& platform, const Endpoints& endpoints)

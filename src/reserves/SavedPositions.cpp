@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace nautelo {
 
@@ -49,7 +50,7 @@ void SavedPositions::removeSavedPosition(GeoPoint position)
 void SavedPositions::store(std::vector<GeoPoint> positions)
 {
     m_store.set(positionList, std::move(positions));
-    m_store.save();
+    std::ignore = m_store.save();
 }
 
 } // namespace nautelo

@@ -49,7 +49,7 @@ bool recordTileSet(Store& settings, TileSet set)
 {
     settings.set(key::myMapsVersion, 1);
     settings.set(heldKey(set), true);
-    return settings.save();
+    return static_cast<bool>(settings.save());
 }
 
 std::vector<std::string> tileDataSetList(TileSet wanted, std::optional<TileSet> held)

@@ -120,21 +120,27 @@ TEST_F(StoresTest, ADamagedFileIsSetAsideAndNeverOverwritten)
     }
 }
 
-TEST_F(StoresTest, ASaveThatTheDiskRefusesFailsAndLeavesTheFileWhole)
+TEST_F(StoresTest, AFailedSaveLeavesTheFileWholeAndTellsWhetherRoomWouldMendIt)
 {
-    const std::function<std::shared_ptr<void>()> faults[] = {
-        [] { return std::make_shared<FullDisk>(); },
-        [] { return std::make_shared<FailingSyncs>(); }};
+    const std::string storesFolder = folder.path() + "/stores";
+    const struct {
+        std::function<std::shared_ptr<void>()> fault;
+        bool noRoom;
+    } faults[] = {{[] { return std::make_shared<FullDisk>(); }, true},
+                  {[] { return std::make_shared<FailingSyncs>(); }, false},
+                  {[&] { return std::make_shared<ReadOnlyFolder>(storesFolder); }, false}};
     JsonStores stores(storage, debug);
     Store& store = stores.open("test");
-    for (const auto& fault : faults) {
+    for (const auto& [fault, noRoom] : faults) {
         store.set(key::user_name, "Léa");
         ASSERT_TRUE(store.save());
         const auto before = *storage.read("stores/test.json");
         {
             const auto faulty = fault();
             store.set(key::user_name, "Noé");
-            EXPECT_FALSE(store.save());
+            const Status saved = store.save();
+            ASSERT_FALSE(saved);
+            EXPECT_EQ(saved.error().noRoom, noRoom);
             EXPECT_EQ(debug.lines.back(), "Store not saved: cannot write stores/test.json");
             // Past the size that is held back in memory before it is written.
             EXPECT_FALSE(storage.write("stores/test.json", std::string(1 << 20, ' ')));

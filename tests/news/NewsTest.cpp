@@ -11,7 +11,7 @@ namespace nautelo::test {
 namespace {
 
 struct MemoryStore final : Store {
-    bool save() override { return true; }
+    Status save() override { return Done{}; }
 };
 
 TEST(News, EachMessageIsShownOnceUntilTheServerErasesTheMarks)

@@ -7,11 +7,18 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 
 namespace nautelo::test {
@@ -75,6 +82,49 @@ FullDisk::~FullDisk()
     limit.rlim_cur = m_limit;
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, m_onTooLarge);
+}
+
+namespace {
+
+using Powers = std::array<__user_cap_data_struct, 2>;
+
+/// The capabilities that this thread may use.
+std::optional<Powers> powers()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    Powers data{};
+    if (::syscall(SYS_capget, &header, data.data()) != 0)
+        return std::nullopt;
+    return data;
+}
+
+bool usePowers(const Powers& data)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capset, &header, data.data()) == 0;
+}
+
+} // namespace
+
+ReadOnlyFolder::ReadOnlyFolder(std::string path)
+    : m_path(std::move(path))
+{
+    auto lowered = powers();
+    if (!lowered)
+        throw std::runtime_error("cannot read the thread's capabilities");
+    m_powers = (*lowered)[0].effective;
+    (*lowered)[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+    if (::chmod(m_path.c_str(), S_IRUSR | S_IXUSR) != 0 || !usePowers(*lowered))
+        throw std::runtime_error("cannot make " + m_path + " read-only");
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (auto restored = powers()) {
+        (*restored)[0].effective = m_powers;
+        usePowers(*restored);
+    }
+    ::chmod(m_path.c_str(), S_IRWXU);
 }
 
 TemporaryFolder::TemporaryFolder()

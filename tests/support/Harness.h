@@ -46,6 +46,19 @@ public:
     ~FailingSyncs();
 };
 
+/// While it lives, the folder takes no new file, as one whose rights forbid it. That holds for
+/// root too, whose power to pass over them this thread sets aside meanwhile.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string path);
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder();
+
+private:
+    std::string m_path;
+    std::uint32_t m_powers;
+};
+
 /// An empty folder that goes, with all that it holds, when the object does.
 class TemporaryFolder {
 public:

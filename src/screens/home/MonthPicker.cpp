@@ -3,6 +3,8 @@
 #include "screens/QtText.h"
 #include "tides/DayText.h"
 
+#include <tuple>
+
 namespace nautelo {
 
 MonthPicker::MonthPicker(const ScreenContext& context)
@@ -47,7 +49,7 @@ void MonthPicker::squareClicked(int day)
     Store& store = m_context.platform.stores.open(calendarStoreName);
     store.set(key::theDateCal, calendarText(picked));
     store.set(key::theCityCal, "Noumea");
-    store.save();
+    std::ignore = store.save();
     emit calClicked(picked);
 }
 

@@ -3,6 +3,8 @@
 #include "reports/Profile.h"
 #include "screens/QtText.h"
 
+#include <tuple>
+
 namespace nautelo {
 
 ProfileScreen::ProfileScreen(const ScreenContext& context)
@@ -28,7 +30,7 @@ void ProfileScreen::boatSelected(int index)
 {
     m_boatIndex = index;
     m_context.settings.set(key::boat, std::string(craftTypes.at(index)));
-    m_context.settings.save();
+    std::ignore = m_context.settings.save();
     emit changed();
 }
 
