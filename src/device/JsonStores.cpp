@@ -90,7 +90,6 @@ private:
     std::string m_path;
     Storage& m_storage;
     DebugOutput& m_debug;
-    Values m_saved;
     bool m_writable = true;
 };
 

@@ -55,16 +55,29 @@ public:
         return get(key).has_value();
     }
 
+    /// Puts the key back as storage holds it, for a write that a failed save did not keep.
+    template <typename T>
+    void revert(Key<T> key)
+    {
+        revertNamed(key.name);
+    }
+
     /// An unset key is not true.
     bool isTrue(Key<bool> key) const;
     /// An unset key reads as the empty text.
     std::string text(Key<std::string> key) const;
 
-    /// Writes the store to storage now, and tells whether it got there.
+    /// Writes the store to storage now, and tells whether it got there. A write that it could not
+    /// keep stays in force, and goes with the next save, unless it is reverted.
     virtual Status save() = 0;
 
 protected:
     Values m_values;
+    /// What storage holds, as last read or written.
+    Values m_saved;
+
+private:
+    void revertNamed(std::string_view name);
 };
 
 /// The app's stores. Every opening of a name reaches the same data.

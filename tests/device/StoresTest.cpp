@@ -151,5 +151,31 @@ TEST_F(StoresTest, AFailedSaveLeavesTheFileWholeAndTellsWhetherRoomWouldMendIt)
     }
 }
 
+TEST_F(StoresTest, AWriteThatAFailedSaveRevertsIsAsStoredAndTheOthersGoWithTheNextSave)
+{
+    JsonStores stores(storage, debug);
+    Store& store = stores.open("test");
+    store.set(key::user_name, "Léa");
+    ASSERT_TRUE(store.save());
+    store.set(key::theCity, "Thio");
+    store.set(key::user_name, "Noé");
+    store.set(key::user_prenom, "Jo");
+    {
+        const ReadOnlyFolder readOnly(folder.path() + "/stores");
+        ASSERT_FALSE(store.save());
+    }
+    store.revert(key::user_name);
+    store.revert(key::user_prenom);
+    EXPECT_EQ(store.get(key::user_name), "Léa");
+    EXPECT_FALSE(store.isSet(key::user_prenom));
+    EXPECT_EQ(store.get(key::theCity), "Thio");
+
+    ASSERT_TRUE(store.save());
+    JsonStores nextRun(storage, debug);
+    const Store& next = nextRun.open("test");
+    EXPECT_EQ(next.get(key::theCity), "Thio");
+    EXPECT_EQ(next.get(key::user_name), "Léa");
+}
+
 } // namespace
 } // namespace nautelo::test
