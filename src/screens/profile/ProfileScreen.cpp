@@ -3,8 +3,6 @@
 #include "reports/Profile.h"
 #include "screens/QtText.h"
 
-#include <tuple>
-
 namespace nautelo {
 
 ProfileScreen::ProfileScreen(const ScreenContext& context)
@@ -30,7 +28,7 @@ void ProfileScreen::boatSelected(int index)
 {
     m_boatIndex = index;
     m_context.settings.set(key::boat, std::string(craftTypes.at(index)));
-    std::ignore = m_context.settings.save();
+    keep({key::boat});
     emit changed();
 }
 
@@ -42,12 +40,28 @@ void ProfileScreen::saveAndBack()
     settings.set(key::phoneNumber_user, m_phone.number());
     settings.set(key::phoneNumber_friend, m_friendPhone.number());
     settings.set(key::user_imatriculation, m_registration.toStdString());
-    if (settings.save())
+    // Again, for a pick that could not be kept when it was made.
+    if (m_boatIndex >= 0)
+        settings.set(key::boat, std::string(craftTypes.at(m_boatIndex)));
+    if (keep({key::user_name, key::user_prenom, key::phoneNumber_user, key::phoneNumber_friend,
+              key::user_imatriculation, key::boat}))
         return m_context.navigator.goTo(ScreenId::Home);
-    // The alert would go without them after the next start.
-    m_saveWarning = "Vos informations n’ont pas pu être enregistrées sur cet appareil. "
-                    "Libérez de l’espace de stockage, puis réessayez.";
     emit changed();
+}
+
+bool ProfileScreen::keep(std::initializer_list<key::Text> written)
+{
+    const Status saved = m_context.settings.save();
+    if (saved)
+        return true;
+    // The store goes on as storage holds it, so that neither the alert nor the next visit takes
+    // for kept what is not. What the user typed stays on the form, for another try.
+    for (const auto key : written)
+        m_context.settings.revert(key);
+    m_saveWarning = "Vos informations n’ont pas pu être enregistrées sur cet appareil.";
+    if (saved.error().noRoom)
+        m_saveWarning += " Libérez de l’espace de stockage, puis réessayez.";
+    return false;
 }
 
 } // namespace nautelo

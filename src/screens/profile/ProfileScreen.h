@@ -2,6 +2,9 @@
 
 #include "screens/Screen.h"
 #include "screens/profile/PhoneField.h"
+#include "settings/Keys.h"
+
+#include <initializer_list>
 
 namespace nautelo {
 
@@ -27,14 +30,17 @@ public:
     PhoneField* friendPhone() { return &m_friendPhone; }
     static QStringList boats();
 
+    /// Both stay on the form, and say so, when the profile cannot be written to storage.
     Q_INVOKABLE void boatSelected(int index);
-    /// Stays on the form, and says so, when the profile cannot be written to storage.
     Q_INVOKABLE void saveAndBack();
 
 signals:
     void changed();
 
 private:
+    /// Saves the store, or puts the keys back as storage holds them and tells why they are not.
+    bool keep(std::initializer_list<key::Text> written);
+
     QString m_name;
     QString m_firstName;
     QString m_registration;

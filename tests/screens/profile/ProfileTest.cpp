@@ -67,23 +67,67 @@ TEST_F(Profile, BackDropsTheTextsButKeepsTheCraftType)
     EXPECT_EQ(onDisk(key::boat), "Va'a");
 }
 
-TEST_F(Profile, ThatCannotBeStoredSaysSoAndStaysOnTheForm)
+TEST_F(Profile, ThatCannotBeStoredSaysSoAndOffersTheStorageHintOnlyForAFullDisk)
 {
+    const std::string notSaved =
+        "Vos informations n’ont pas pu être enregistrées sur cet appareil.";
     app.launchToHome();
+    ASSERT_TRUE(app.storage().makeFolder("stores"));
     app.goTo(ScreenId::Profile);
-    ASSERT_TRUE(app.storage().remove("stores") && app.storage().write("stores", "in the way"));
     app.type("nom_txt", "Wéma");
     app.type("phoneTxt", "771234");
-    app.tap("exitInfos");
+    {
+        const ReadOnlyFolder readOnly(app.dataFolder.path() + "/stores");
+        app.pick("chooseBoat", "Kayak");
+        app.tap("exitInfos");
+    }
     EXPECT_EQ(app.screen(), ScreenId::Profile);
-    EXPECT_THAT(app.text("saveWarning"), testing::HasSubstr("n’ont pas pu être enregistrées"));
+    EXPECT_EQ(app.text("saveWarning"), notSaved);
+    EXPECT_EQ(app.text("nom_txt"), "Wéma");
     app.picture("profile-not-saved");
 
-    ASSERT_TRUE(app.storage().remove("stores"));
+    {
+        const FullDisk full;
+        app.tap("exitInfos");
+    }
+    EXPECT_EQ(app.screen(), ScreenId::Profile);
+    EXPECT_EQ(app.text("saveWarning"),
+              notSaved + " Libérez de l’espace de stockage, puis réessayez.");
+    app.picture("profile-not-saved-full-disk");
+
     app.tap("exitInfos");
     EXPECT_EQ(app.screen(), ScreenId::Home);
     EXPECT_EQ(onDisk(key::user_name), "Wéma");
     EXPECT_EQ(onDisk(key::phoneNumber_user), "77.12.34");
+    EXPECT_EQ(onDisk(key::boat), "Kayak");
+}
+
+TEST_F(Profile, ReopenedAfterAFailedSaveShowsWhatIsStored)
+{
+    app.settings().set(key::user_name, "Wéma");
+    app.launchToHome();
+    ASSERT_TRUE(app.storage().makeFolder("stores"));
+    app.goTo(ScreenId::Profile);
+    {
+        const ReadOnlyFolder readOnly(app.dataFolder.path() + "/stores");
+        app.pick("chooseBoat", "Kayak");
+        EXPECT_TRUE(app.shows("saveWarning"));
+        app.type("nom_txt", "Autre");
+        app.type("phoneTxt", "771234");
+        app.tap("exitInfos");
+        app.pressBack();
+    }
+    app.goTo(ScreenId::Profile);
+    EXPECT_EQ(app.text("nom_txt"), "Wéma");
+    EXPECT_EQ(app.text("phoneTxt"), "");
+    EXPECT_EQ(app.text("chooseBoat"), "Choisir un type de flotteur");
+    EXPECT_FALSE(app.shows("saveWarning"));
+    EXPECT_EQ(onDisk(key::user_name), "Wéma");
+
+    // Nor does the alert take them for kept.
+    EXPECT_EQ(app.settings().text(key::user_name), "Wéma");
+    EXPECT_FALSE(app.settings().isSet(key::boat));
+    EXPECT_FALSE(app.settings().isSet(key::phoneNumber_user));
 }
 
 } // namespace
