@@ -118,7 +118,7 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
     // A disk may take the bytes and then fail to keep them. The commit syncs too, but goes on
     // whatever the sync says, so the file is synced here first and kept only once it is safe.
     if (!written || ::fdatasync(file.handle()) != 0) {
-        const Status failed = writeOutcome(false, path); // Before the cancel can change errno.
+        Status failed = writeOutcome(false, path); // Before the cancel can change errno.
         file.cancelWriting();
         return failed;
     }
