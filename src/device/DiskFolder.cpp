@@ -6,7 +6,9 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <unistd.h>
 
 namespace nautelo {
@@ -130,13 +132,24 @@ std::vector<std::string> DiskFolder::removeInterruptedWrites(std::string_view fo
 {
     // How QSaveFile names its copy here: the file's name, a dot and six letters. A copy that has no
     // name while it is written still takes that one for a moment, just before it is renamed.
-    const QRegularExpression copy(
-        QRegularExpression::anchoredPattern("(?:" + names + ")\\.[A-Za-z]{6}"));
+    const auto endsAsCopy = [](const QString& name) {
+        constexpr qsizetype suffix = 7;
+        return name.size() > suffix && name[name.size() - suffix] == u'.'
+               && std::all_of(name.end() - suffix + 1, name.end(), [](QChar c) {
+                      return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+                  });
+    };
+    // Made only for a folder that has a name of that shape, which is seldom.
+    std::optional<QRegularExpression> copy;
     std::vector<std::string> removed;
-    const auto files = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
-    for (const auto& entry : QDir(locate(folder)).entryInfoList(files)) {
-        if (copy.match(entry.fileName()).hasMatch() && QFile::remove(entry.filePath()))
-            removed.push_back(QDir(m_root).relativeFilePath(entry.filePath()).toStdString());
+    const QDir entries(locate(folder));
+    for (const auto& name : entries.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!endsAsCopy(name))
+            continue;
+        if (!copy)
+            copy.emplace(QRegularExpression::anchoredPattern("(?:" + names + ")\\.[A-Za-z]{6}"));
+        if (copy->match(name).hasMatch() && QFile::remove(entries.filePath(name)))
+            removed.push_back(QDir(m_root).relativeFilePath(entries.filePath(name)).toStdString());
     }
     return removed;
 }
