@@ -52,8 +52,11 @@ void ProfileScreen::saveAndBack()
 bool ProfileScreen::keep(std::initializer_list<key::Text> written)
 {
     const Status saved = m_context.settings.save();
-    if (saved)
+    if (saved) {
+        // What the warning said is no longer so.
+        m_saveWarning.clear();
         return true;
+    }
     // The store goes on as storage holds it, so that neither the alert nor the next visit takes
     // for kept what is not. What the user typed stays on the form, for another try.
     for (const auto key : written)

@@ -4,6 +4,10 @@
 #include <QQuickWindow>
 #include <QtTest/QTest>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace nautelo::test {
 namespace {
 
@@ -128,6 +132,36 @@ TEST_F(Profile, ReopenedAfterAFailedSaveShowsWhatIsStored)
     EXPECT_EQ(app.settings().text(key::user_name), "Wéma");
     EXPECT_FALSE(app.settings().isSet(key::boat));
     EXPECT_FALSE(app.settings().isSet(key::phoneNumber_user));
+}
+
+TEST_F(Profile, ASaveThatWorksAfterOneThatFailedTakesTheWarningAway)
+{
+    app.launchToHome();
+    ASSERT_TRUE(app.storage().makeFolder("stores"));
+    app.goTo(ScreenId::Profile);
+    const std::string stores = app.dataFolder.path() + "/stores";
+    const std::vector<std::pair<std::string, std::function<void()>>> failures{
+        {"read-only folder",
+         [&] {
+             const ReadOnlyFolder readOnly(stores);
+             app.pick("chooseBoat", "Kayak");
+         }},
+        {"full disk",
+         [&] {
+             const FullDisk full;
+             app.pick("chooseBoat", "Kayak");
+         }},
+    };
+    for (const auto& [failure, pickThatFails] : failures) {
+        SCOPED_TRACE(failure);
+        pickThatFails();
+        ASSERT_TRUE(app.shows("saveWarning"));
+        app.pick("chooseBoat", "Va'a");
+        EXPECT_FALSE(app.shows("saveWarning"));
+        EXPECT_EQ(app.screen(), ScreenId::Profile);
+        EXPECT_EQ(onDisk(key::boat), "Va'a");
+    }
+    app.picture("profile-saved-after-a-failure");
 }
 
 } // namespace
