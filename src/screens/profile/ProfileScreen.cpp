@@ -3,6 +3,8 @@
 #include "reports/Profile.h"
 #include "screens/QtText.h"
 
+#include <utility>
+
 namespace nautelo {
 
 ProfileScreen::ProfileScreen(const ScreenContext& context)
@@ -34,6 +36,22 @@ void ProfileScreen::boatSelected(int index)
 
 void ProfileScreen::saveAndBack()
 {
+    if (saveTexts())
+        return m_context.navigator.goTo(ScreenId::Home);
+    emit changed();
+}
+
+void ProfileScreen::closeInfos()
+{
+    // The first close that cannot save stays, to show why. The user who closes again has read it,
+    // and leaves with the store as storage holds it.
+    if (saveTexts() || std::exchange(m_closeFailed, true))
+        return m_context.navigator.goTo(ScreenId::Home);
+    emit changed();
+}
+
+bool ProfileScreen::saveTexts()
+{
     Store& settings = m_context.settings;
     settings.set(key::user_name, m_name.toStdString());
     settings.set(key::user_prenom, m_firstName.toStdString());
@@ -43,10 +61,8 @@ void ProfileScreen::saveAndBack()
     // Again, for a pick that could not be kept when it was made.
     if (m_boatIndex >= 0)
         settings.set(key::boat, std::string(craftTypes.at(m_boatIndex)));
-    if (keep({key::user_name, key::user_prenom, key::phoneNumber_user, key::phoneNumber_friend,
-              key::user_imatriculation, key::boat}))
-        return m_context.navigator.goTo(ScreenId::Home);
-    emit changed();
+    return keep({key::user_name, key::user_prenom, key::phoneNumber_user, key::phoneNumber_friend,
+                 key::user_imatriculation, key::boat});
 }
 
 bool ProfileScreen::keep(std::initializer_list<key::Text> written)
@@ -55,6 +71,7 @@ bool ProfileScreen::keep(std::initializer_list<key::Text> written)
     if (saved) {
         // What the warning said is no longer so.
         m_saveWarning.clear();
+        m_closeFailed = false;
         return true;
     }
     // The store goes on as storage holds it, so that neither the alert nor the next visit takes

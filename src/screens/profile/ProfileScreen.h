@@ -33,11 +33,16 @@ public:
     /// Both stay on the form, and say so, when the profile cannot be written to storage.
     Q_INVOKABLE void boatSelected(int index);
     Q_INVOKABLE void saveAndBack();
+    /// Saves as `saveAndBack` does. When it cannot, it stays to say so once, and the next close
+    /// leaves as the Back key does.
+    Q_INVOKABLE void closeInfos();
 
 signals:
     void changed();
 
 private:
+    /// Writes the five texts, and the craft type picked, and keeps them.
+    bool saveTexts();
     /// Saves the store, or puts the keys back as storage holds them and tells why they are not.
     bool keep(std::initializer_list<key::Text> written);
 
@@ -49,6 +54,7 @@ private:
     QString m_boatPrompt;
     int m_boatIndex = -1;
     QString m_saveWarning;
+    bool m_closeFailed = false;
 };
 
 } // namespace nautelo

@@ -7,7 +7,7 @@ Page {
     required property ProfileScreen screen
 
     title: "Mes informations"
-    onClosed: screen.saveAndBack()
+    onClosed: screen.closeInfos()
 
     ScrollArea {
         id: form

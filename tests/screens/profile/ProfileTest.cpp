@@ -164,5 +164,38 @@ TEST_F(Profile, ASaveThatWorksAfterOneThatFailedTakesTheWarningAway)
     app.picture("profile-saved-after-a-failure");
 }
 
+TEST_F(Profile, ASecondCloseThatCannotSaveLeavesWithWhatStorageHolds)
+{
+    app.settings().set(key::user_name, "Wéma");
+    app.launchToHome();
+    ASSERT_TRUE(app.storage().makeFolder("stores"));
+    app.goTo(ScreenId::Profile);
+    app.type("nom_txt", "Autre");
+    app.type("phoneTxt", "771234");
+    {
+        const ReadOnlyFolder readOnly(app.dataFolder.path() + "/stores");
+        app.pick("chooseBoat", "Kayak");
+        app.tap("closeAll");
+        EXPECT_EQ(app.screen(), ScreenId::Profile);
+        EXPECT_TRUE(app.shows("saveWarning"));
+        app.tap("closeAll");
+    }
+    EXPECT_EQ(app.screen(), ScreenId::Home);
+    // Neither the run nor a run that started now takes for kept what was not.
+    JsonStores disk(app.storage(), app.debug);
+    for (const Store* store : {&app.settings(), &disk.open(settingsStoreName)}) {
+        EXPECT_EQ(store->text(key::user_name), "Wéma");
+        EXPECT_FALSE(store->isSet(key::phoneNumber_user));
+        EXPECT_FALSE(store->isSet(key::boat));
+    }
+
+    // With storage back, a close saves and leaves as it always did.
+    app.goTo(ScreenId::Profile);
+    app.type("nom_txt", "Autre");
+    app.tap("closeAll");
+    EXPECT_EQ(app.screen(), ScreenId::Home);
+    EXPECT_EQ(onDisk(key::user_name), "Autre");
+}
+
 } // namespace
 } // namespace nautelo::test
