@@ -63,7 +63,6 @@ TEST_F(GuideContent, EveryPageOfRulesNamesItsProvinceAndEndsWithTheNotice)
     }
 }
 
-// The walk cannot reach three of these pages.
 TEST_F(GuideContent, EachOfThe48FishHasItsOwnDrawingAndAWayBack)
 {
     const auto guide = loadGuide(app.platform().package, "fish");

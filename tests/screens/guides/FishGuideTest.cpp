@@ -2,12 +2,15 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace nautelo::test {
 namespace {
 
 using FishGuide = GuideTest;
 using std::to_string;
 
+/// The fish in the order of the list by name.
 struct Fish {
     std::string word;
     int page;
@@ -18,6 +21,7 @@ struct Fish {
 
 const Fish listed[] = {
     {"bec", 41, 2, 10},
+    {"bossuBlanc", 36, 2, 10},
     {"bossuDore", 40, 2, 10},
     {"carangueGrosse", 16, 2, 8},
     {"carangueBleue", 22, 2, 8},
@@ -29,8 +33,10 @@ const Fish listed[] = {
     {"empereur", 47, 3, 11},
     {"gaterin", 54, 3, 12},
     {"grosYeux", 59, 3, 12},
+    {"locheBleue", 31, 3, 9},
     {"locheGeante", 32, 3, 10},
     {"locheCrasseuse", 34, 3, 10},
+    {"lutjan", 45, 3, 11},
     {"mereLoche", 33, 3, 10},
     {"merouSelle", 55, 4, 12},
     {"merouVoile", 60, 4, 10},
@@ -82,10 +88,15 @@ struct FishList : GuideTest {
             ASSERT_EQ(page(), to_string(number));
             picture("page-" + page());
             std::set<std::string> expected{otherList};
+            // The list by name runs in the order of the table.
+            std::vector<qreal> rows;
             for (const Fish& fish : listed) {
+                if (fish.byName == number)
+                    rows.push_back(app.item(fish.word).y());
                 if (fish.byName == number || fish.byPicture == number)
                     expected.insert(visit(fish, number));
             }
+            EXPECT_TRUE(std::ranges::is_sorted(rows));
             if (number > first)
                 expected.insert("prevBtn");
             if (number < last)

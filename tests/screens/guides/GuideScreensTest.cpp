@@ -163,9 +163,16 @@ TEST_F(GuideScreens, OnlyTheSpeciesListSpeaksEnglish)
     picture("list-english");
     EXPECT_THAT(split(app.textsIn("especes"), "\n"),
                 ElementsAre("Protected species", "turtle", "napoleon", "shark", "nautilus",
-                            "sea cow", "Toutoute", "Gorgonacea", "Cypraecassis rufa", "Cymbium"));
-    app.tap("casque");
-    EXPECT_EQ(app.text("pageTitle"), "Casque");
+                            "sea cow", "Toutoute", "Gorgonacea", "Cassis cornuta", "Cymbiola"));
+
+    // A label in Latin names the animal that the caption of its page's drawing names.
+    for (const auto& [tile, title] : {std::pair{"casque", "Casque"}, {"volute", "Volutes"}}) {
+        const auto label = app.text(tile + std::string("_txt"));
+        app.tap(tile);
+        EXPECT_EQ(app.text("pageTitle"), title);
+        EXPECT_THAT(split(app.textsIn("content_mc"), "\n").front(), testing::HasSubstr(label));
+        app.tap("backEspeces");
+    }
 }
 
 TEST_F(GuideScreens, TheThreeLongTextsFollowTheirThumbAndAFinger)
