@@ -8,12 +8,14 @@ namespace nautelo {
 
 // The tide page's cells as its script writes them, before any HTML is decoded.
 
-/// The text without its no-break spaces, raw or written in HTML: "&nbsp;", "&#160;", "&#xA0;",
-/// "&#8239;" and their forms without the semicolon.
-std::string withoutNoBreakSpaces(std::string_view text);
+/// The text without its spaces of any kind, plain or no-break, raw or written in HTML: "&nbsp;",
+/// "&#160;", "&#x202F;", "&thinsp;" and their forms without the semicolon. Between two digits,
+/// they leave one plain space, so that "1.5 2" stays two numbers.
+std::string withoutSpaces(std::string_view text);
 
-/// The decimal number, with a point or a comma, that the text starts with, whatever follows it:
-/// "1.65m(PM" and "1,65m" give 1.65. Unset when the text does not start with one.
-std::optional<double> leadingDecimal(std::string_view text);
+/// The height that a cell without its spaces gives in metres: a decimal number, with a point or a
+/// comma, then at most an "m" and notes in brackets. "1.65m(PM)" and "1,65m" give 1.65; "4.6ft",
+/// "1.2.3" and "1.2e1" give nothing.
+std::optional<double> metresOf(std::string_view cell);
 
 } // namespace nautelo

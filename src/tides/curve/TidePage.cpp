@@ -49,14 +49,16 @@ bool isTideOrNone(double metres)
 
 const Error noTide{"a height of the tide page is no tide in metres"};
 
-/// "1.54", "1,54&nbsp;m (PM)", or dashes where the day has no such tide, which give NaN.
+/// "1.54", "1,54m(PM)" once the row is without its spaces, or dashes where the day has no such
+/// tide, which give NaN.
 Result<double> readHeight(std::string_view cell)
 {
+    cell = before(cell, "</td>");
     if (std::ranges::none_of(cell, [](char c) { return c >= '0' && c <= '9'; }))
         return NAN;
-    const auto metres = leadingDecimal(trimmed(cell));
+    const auto metres = metresOf(cell);
     if (!metres)
-        return Error{"a height of the tide page does not start with a number"};
+        return Error{"a height of the tide page is not a number of metres"};
     if (!isTideOrNone(*metres))
         return noTide;
     return *metres;
@@ -90,15 +92,16 @@ Result<TidePoints> readCurve(std::string_view page, const std::string& date)
 /// A row has four cells: kind, time, height and coefficient. Unset for a row that cannot be read.
 Result<std::optional<TidePoint>> readRow(std::string_view row, const std::string& date)
 {
-    auto text = withoutNoBreakSpaces(replaceAll(row, "ifrm.document.write('", ""));
-    text = without(replaceAll(without(text, "\r\n\t "), "</td>')", ""), ";')");
+    auto text = withoutSpaces(replaceAll(row, "ifrm.document.write('", ""));
+    // The ends of the lines' calls go; a height keeps the brackets of its notes.
+    text = replaceAll(replaceAll(text, "</td>')", ""), "')", "");
     const auto cells = split(text, "<td>");
     if (cells.size() < 5)
         return std::optional<TidePoint>();
-    const auto height = readHeight(cells[3]);
+    const auto height = readHeight(without(std::string(cells[3]), ";'"));
     if (!height)
         return height.error();
-    return std::optional(TidePoint{date, without(std::string(cells[2]), "-,"), *height});
+    return std::optional(TidePoint{date, without(std::string(cells[2]), " ;')-,"), *height});
 }
 
 Result<DayData> readDay(std::string_view table, std::string_view rowMarker)

@@ -269,12 +269,16 @@ TEST_F(TideCurve, AnUntidyPageReadsAsTheTidyOne)
     std::vector<std::pair<std::string, std::string>> untidy{
         {"CR LF LF", replaceAll(page(), "\r\n", "\r\n\r\n")},
         {"LF", replaceAll(page(), "\r\n", "\n")},
-        {"&#160; for no tide", replaceAll(page(), "<td>---</td>", "<td>&#160;</td>")}};
-    // Whatever follows a height's number, and the no-break spaces around it, raw or as HTML.
+        {"&#160; for no tide", replaceAll(page(), "<td>---</td>", "<td>&#160;</td>")},
+        {"a height and the next cell on one line",
+         std::regex_replace(page(), std::regex(R"((<td>[-\d.]+</td>)'\);\r\n[^<]*)"), "$1")}};
+    // A height in metres, with the spaces of any kind around it, raw or as HTML, and notes.
     const std::regex height(R"(<td>(-?\d+)\.(\d+)</td>)");
     for (const char* cell :
          {"$1.$2&nbsp;m", "$1,$2&#160;m", "$1.$2 m (PM)", "$1.$2m", "$1,$2 m", "$1,$2\u00a0m",
-          " $1.$2\u202fm ", "&nbsp;$1.$2&#xA0;m", "\u00a0$1,$2&#8239;m", "&#x202F;$1.$2&nbspm"})
+          " $1.$2\u202fm ", "&nbsp;$1.$2&#xA0;m", "\u00a0$1,$2&#8239;m", "&#x202F;$1.$2&nbspm",
+          "$1.$2(PM)", "$1,$2&#32;m&thinsp;(PM) (1)", "$1.$2\tm\u2009",
+          "$1.$2 m');\r\nifrm.document.write('"})
         untidy.emplace_back(
             cell, std::regex_replace(page(), height, "<td>" + std::string(cell) + "</td>"));
     const auto tidy = asXml(*parseTidePage(page())); // NaN is no NaN's equal.
@@ -285,30 +289,49 @@ TEST_F(TideCurve, AnUntidyPageReadsAsTheTidyOne)
     }
 }
 
-TEST_F(TideCurve, APageThatReadsOtherwiseIsRefusedAndTriedAgainAtTheNextOpening)
+TEST_F(TideCurve, APageThatReadsOtherwiseIsRefusedAndTheWeekInHandStays)
 {
     const std::string tidy = page();
     const auto nextDays = tidy.find("Next days");
     const auto footer = tidy.rfind("ifrm", tidy.find("footer"));
-    std::vector<std::string> pages{
-        tidy.substr(0, nextDays) + replaceAll(tidy.substr(nextDays), "<tr>", "<tr class=\"tide\">"),
-        tidy.substr(0, tidy.rfind("<tr>", footer)),
-        tidy.substr(0, footer),
+    std::vector<std::pair<std::string, std::string>> pages{
+        {"rows with a class",
+         tidy.substr(0, nextDays)
+             + replaceAll(tidy.substr(nextDays), "<tr>", "<tr class=\"tide\">")},
+        {"cut in a row", tidy.substr(0, tidy.rfind("<tr>", footer))},
+        {"cut before the footer", tidy.substr(0, footer)},
     };
+    // Out of range, another unit, another number, more digits or signs.
     const auto cell = "<td>" + fixedDecimal(parseTidePage(tidy)->at(2).HW[0].tideHeight, 2);
     for (const char* height :
-         {"515", "6.5", "-1.2", "6,5&nbsp;m", "515 m (PM)", "-1,2&#160;m", "m 1.2", "(PM) 1.65"})
-        pages.push_back(replaceAll(tidy, cell, "<td>" + std::string(height)));
+         {"515",          "6.5",       "-1.2",    "6,5&nbsp;m", "515 m (PM)", "-1,2&#160;m",
+          "m 1.2",        "(PM) 1.65", "4.6 ft",  "0.5 ft",     "150 cm",     "1.5 mm",
+          "1.2.3",        "5,15,0",    "1.2e1",   "1.5 2",      "1.5&nbsp;2", "1.5 m 2",
+          "1.5 m (PM) 2", "1.5 (PM",   "1.5+0.1", "1.5m²"})
+        pages.emplace_back(height, replaceAll(tidy, cell, "<td>" + std::string(height)));
 
     startUp();
-    for (const auto& broken : pages) {
+    for (const auto& [form, broken] : pages) {
         app.web.serve(tidePagePath + noumea, broken);
-        EXPECT_FALSE(load()) << broken.substr(broken.size() - 300);
+        EXPECT_FALSE(load()) << form;
         EXPECT_EQ(app.storage().info(cacheFile)->size, 0);
     }
+    const Instant downloaded = app.clock.now();
     app.web.serve(tidePagePath + noumea, tidy);
-    EXPECT_TRUE(load());
-    EXPECT_EQ(downloads(), pages.size() + 1);
+    ASSERT_TRUE(load());
+    const auto inHand = asXml(processor->weekly_data());
+    const std::string cached = *app.storage().read(cacheFile);
+
+    // Each refusal hands over the week in hand, and the next opening asks again.
+    app.wait(61min);
+    for (const auto& [form, broken] : pages) {
+        app.web.serve(tidePagePath + noumea, broken);
+        EXPECT_TRUE(load()) << form;
+        EXPECT_EQ(processor->keptSince(), downloaded) << form;
+        EXPECT_TRUE(asXml(processor->weekly_data()) == inHand) << form;
+        EXPECT_TRUE(*app.storage().read(cacheFile) == cached) << form;
+    }
+    EXPECT_EQ(downloads(), 2 * pages.size() + 1);
 }
 
 TEST_F(TideCurve, ADayWhoseExtremesAreOutOfTimeOrderRefusesThePage)
