@@ -54,7 +54,15 @@ public:
         if (!m_storage.exists(m_path))
             return;
         const auto text = m_storage.read(m_path);
-        if (auto values = text ? parseStore(*text) : text.error())
+        if (!text) {
+            // A read that failed says nothing of the bytes: the file stays for the next run to
+            // read, and this run, which does not know what it holds, does not write over it.
+            m_writable = false;
+            m_debug.trace(m_path + ": " + text.error().message
+                          + "; left as it is, and not written in this run");
+            return;
+        }
+        if (auto values = parseStore(*text))
             m_saved = m_values = std::move(*values);
         else
             setAside(values.error());

@@ -90,5 +90,53 @@ TEST_F(Program, KeepsItsStoreWholeWhenTheDiskCannotTakeTheNewOne)
     }
 }
 
+TEST_F(Program, LeavesAStoreThatItCouldNotReadAsItIsAndReadsItAtTheNextLaunch)
+{
+    const std::string path = "stores/myAppSavedData45.json";
+    setLanguage(app.settings(), Language::English);
+    for (const auto answered : {key::tutoPlayed, key::newfunction_showed, key::astuceDisplayed})
+        app.settings().set(answered, true);
+    app.settings().set(key::user_name, "Wéma");
+    app.settings().set(key::phoneNumber_friend, "88.99.00");
+    app.settings().set(key::boat, "Kayak");
+    app.settings().set(key::numberAppOpen, 4);
+    ASSERT_TRUE(app.settings().save());
+    const auto stored = fileState(app.dataFolder.path() + "/" + path);
+
+    for (const char* fault : {"open EIO", "open EMFILE", "read EIO", "short"}) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", ONE_FAILED_READ);
+        environment.insert("ASAN_OPTIONS",
+                           environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        environment.insert("ONE_FAILED_READ", QString::fromStdString(path));
+        environment.insert("ONE_FAILED_READ_AS", fault);
+        process.setProcessEnvironment(environment);
+        const auto launches = app.web.requests(probePath).size() + 1;
+        start("[pages]\nprobe = " + app.config.probePage + "\n");
+        EXPECT_TRUE(eventually([&] { return app.web.requests(probePath).size() == launches; }));
+        process.terminate();
+        EXPECT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitCode(), 0) << fault;
+        const auto output = process.readAll().toStdString();
+
+        EXPECT_THAT(output, HasSubstr(path + ": cannot read " + path
+                                      + "; left as it is, and not written in this run"))
+            << fault;
+        EXPECT_THAT(output, HasSubstr("Store not saved: " + path + " is unreadable")) << fault;
+        EXPECT_TRUE(fileState(app.dataFolder.path() + "/" + path) == stored) << fault;
+        EXPECT_EQ(app.storage().list("stores").size(), 1) << fault << ": nothing set aside";
+    }
+
+    app.launch();
+    app.wait(1s);
+    ASSERT_TRUE(app.until([&] { return app.screen() == ScreenId::Home; }));
+    EXPECT_EQ(app.text("txtHaute") + app.text("txtBasse"), "High :Low :");
+    app.goTo(ScreenId::Profile);
+    EXPECT_EQ(app.text("nom_txt"), "Wéma");
+    EXPECT_EQ(app.text("phoneAmis_txt"), "88.99.00");
+    EXPECT_EQ(app.text("chooseBoat"), "Kayak");
+    EXPECT_EQ(app.settings().get(key::numberAppOpen), 5);
+}
+
 } // namespace
 } // namespace nautelo::test

@@ -120,6 +120,43 @@ TEST_F(StoresTest, ADamagedFileIsSetAsideAndNeverOverwritten)
     }
 }
 
+TEST(Stores, ThatCouldNotBeReadAreLeftAsTheyAreForTheRunAndReadAtTheNextLaunch)
+{
+    AppDriver app;
+    const std::string path = "stores/myAppSavedData45.json";
+    app.settings().set(key::user_name, "Wéma");
+    app.launchToHome(Language::English);
+    app.quit();
+    const auto stored = fileState(app.dataFolder.path() + "/" + path);
+    {
+        // Only while the store is opened: later in the run the file could be read again.
+        const UnreadableFile unreadable(app.dataFolder.path() + "/" + path);
+        app.launch();
+    }
+    EXPECT_TRUE(app.debug.has(path + ": cannot read " + path
+                              + "; left as it is, and not written in this run"));
+    app.wait(1s);
+    app.tap("language/fr_btn");
+    app.goTo(ScreenId::Profile);
+    app.type("nom_txt", "Autre");
+    app.tap("exitInfos");
+    EXPECT_EQ(app.screen(), ScreenId::Profile);
+    EXPECT_TRUE(app.shows("saveWarning"));
+    app.pressBack();
+    EXPECT_FALSE(app.settings().save());
+    app.quit();
+    EXPECT_TRUE(app.debug.has("Store not saved: " + path + " is unreadable and stays as it is"));
+    EXPECT_TRUE(fileState(app.dataFolder.path() + "/" + path) == stored);
+    EXPECT_EQ(app.storage().list("stores").size(), 1) << "nothing set aside";
+
+    app.launch();
+    app.wait(1s);
+    ASSERT_TRUE(app.until([&] { return app.screen() == ScreenId::Home; }));
+    EXPECT_EQ(app.text("txtHaute") + app.text("txtBasse"), "High :Low :");
+    app.goTo(ScreenId::Profile);
+    EXPECT_EQ(app.text("nom_txt"), "Wéma");
+}
+
 TEST_F(StoresTest, AFailedSaveLeavesTheFileWholeAndTellsWhetherRoomWouldMendIt)
 {
     const std::string storesFolder = folder.path() + "/stores";

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -125,6 +126,40 @@ ReadOnlyFolder::~ReadOnlyFolder()
         usePowers(*restored);
     }
     ::chmod(m_path.c_str(), S_IRWXU);
+}
+
+UnreadableFile::UnreadableFile(std::string path)
+    : m_path(std::move(path))
+{
+    struct stat file {};
+    auto lowered = powers();
+    if (::stat(m_path.c_str(), &file) != 0 || !lowered)
+        throw std::runtime_error("cannot look at " + m_path);
+    m_rights = file.st_mode & 07777;
+    m_powers = (*lowered)[0].effective;
+    (*lowered)[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+    if (::chmod(m_path.c_str(), 0) != 0 || !usePowers(*lowered))
+        throw std::runtime_error("cannot make " + m_path + " unreadable");
+}
+
+UnreadableFile::~UnreadableFile()
+{
+    if (auto restored = powers()) {
+        (*restored)[0].effective = m_powers;
+        usePowers(*restored);
+    }
+    ::chmod(m_path.c_str(), m_rights);
+}
+
+FileState fileState(const std::string& path)
+{
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0)
+        return {};
+    std::ifstream bytes(path, std::ios::binary);
+    return {.bytes = {std::istreambuf_iterator<char>(bytes), {}},
+            .inode = file.st_ino,
+            .modified = file.st_mtim.tv_sec * 1'000'000'000LL + file.st_mtim.tv_nsec};
 }
 
 TemporaryFolder::TemporaryFolder()

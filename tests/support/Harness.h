@@ -59,6 +59,31 @@ private:
     std::uint32_t m_powers;
 };
 
+/// While it lives, the file cannot be opened, as one whose rights forbid it, by root too, whose
+/// power to pass over them this thread sets aside meanwhile. Its rights come back after.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(std::string path);
+    UnreadableFile(const UnreadableFile&) = delete;
+    ~UnreadableFile();
+
+private:
+    std::string m_path;
+    std::uint32_t m_powers;
+    std::uint32_t m_rights;
+};
+
+/// A file as it stands. Writing it again, even with the same bytes, changes its state.
+struct FileState {
+    std::string bytes;
+    std::uint64_t inode = 0;
+    std::int64_t modified = 0; // In nanoseconds.
+
+    bool operator==(const FileState&) const = default;
+};
+
+FileState fileState(const std::string& path);
+
 /// An empty folder that goes, with all that it holds, when the object does.
 class TemporaryFolder {
 public:
