@@ -64,16 +64,17 @@ void TableRefresh::checking_Files()
 /// A server that keeps validators answers for an unchanged table with a 304 and no body.
 void TableRefresh::checkXMLVersion(Request& request)
 {
-    request = m_platform.http.getIfChanged(
-        m_endpoints.tideTimesTable(), storedValidators(), [&](Result<HttpUpdate> reply) {
-            request.reset();
-            if (!reply)
-                m_platform.debug.trace("XML loading error: " + reply.error().message);
-            else if (!reply->body)
-                m_platform.debug.trace("XML file is up to date.");
-            else
-                compareVersions(*reply);
-        });
+    HttpRequest asked{
+        .url = m_endpoints.tideTimesTable(), .known = storedValidators(), .timeLimit = timeLimit};
+    request = m_platform.http.fetch(std::move(asked), [&](Result<HttpUpdate> reply) {
+        request.reset();
+        if (!reply)
+            m_platform.debug.trace("XML loading error: " + reply.error().message);
+        else if (!reply->body)
+            m_platform.debug.trace("XML file is up to date.");
+        else
+            compareVersions(*reply);
+    });
 }
 
 /// The stored copy is read only now, so that neither entering home nor being offline pays for it.
@@ -102,14 +103,14 @@ void TableRefresh::compareVersions(const HttpUpdate& reply)
 void TableRefresh::downloadXML(Request& request)
 {
     m_platform.debug.trace("Downloading new XML file...");
-    request =
-        m_platform.http.fetch({.url = m_endpoints.tideTimesTable()}, [&](Result<HttpUpdate> reply) {
-            request.reset();
-            if (reply)
-                store(*reply);
-            else
-                m_platform.debug.trace("XML download error: " + reply.error().message);
-        });
+    HttpRequest asked{.url = m_endpoints.tideTimesTable(), .timeLimit = timeLimit};
+    request = m_platform.http.fetch(std::move(asked), [&](Result<HttpUpdate> reply) {
+        request.reset();
+        if (reply)
+            store(*reply);
+        else
+            m_platform.debug.trace("XML download error: " + reply.error().message);
+    });
 }
 
 void TableRefresh::store(const HttpUpdate& reply)

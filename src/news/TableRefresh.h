@@ -9,6 +9,9 @@ namespace nautelo {
 /// Keeps the stored tide-times table in step with the one on the maker's server.
 class TableRefresh {
 public:
+    /// Time for the whole table, some 7 MB, at about 25 kB/s.
+    static constexpr std::chrono::minutes timeLimit{5};
+
     TableRefresh(const Platform& platform, const Endpoints& endpoints);
 
     /// Starts a refresh. A failure leaves the stored table as it was, and is only traced.

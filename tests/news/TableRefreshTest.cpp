@@ -16,9 +16,32 @@ std::string table(const std::string& version)
     return "<data-set version=\"" + version + "\">\n  <row>" + version + "</row>\n</data-set>";
 }
 
+/// The app's own client, telling how much of the reply under way has come.
+class WatchedHttp final : public Http {
+public:
+    explicit WatchedHttp(Http& http)
+        : m_http(http)
+    {
+    }
+
+    Subscription fetch(HttpRequest request, UpdateHandler handler) override
+    {
+        received = 0;
+        request.onProgress = [this](HttpProgress progress) { received = progress.received; };
+        return m_http.fetch(std::move(request), std::move(handler));
+    }
+
+    std::int64_t received = 0;
+
+private:
+    Http& m_http;
+};
+
 struct Refresh : AppTest {
+    std::size_t run() { return run(refresh); }
+
     /// Runs a refresh to its last trace, and tells how many requests it made.
-    std::size_t run()
+    std::size_t run(TableRefresh& refresh)
     {
         const auto earlier = app.web.requests(path).size();
         refresh.checking_Files();
@@ -95,6 +118,41 @@ TEST_F(Refresh, ATableThatTheDiskCannotKeepLeavesTheStoredCopyAsItWas)
     EXPECT_EQ(replacements, 0);
     run();
     EXPECT_EQ(stored(), table("2"));
+}
+
+TEST_F(Refresh, ADribblingServerIsLetGoAtTheTimeLimitAndTheTableStays)
+{
+    const Platform& real = app.platform();
+    WatchedHttp http(real.http);
+    const Platform watched{real.clock,    real.debug,  real.position,       real.permissions,
+                           real.launcher, http,        real.connectivity,   real.package,
+                           real.storage,  real.stores, real.backgroundFiles};
+    TableRefresh slow{watched, endpoints};
+    // A byte at a time, each 10 s after the one before: every one restarts the stall limit.
+    app.web.respond(path, {.body = table("2") + std::string(1000, '\n'), .pace = 2ms});
+
+    for (const bool inHand : {true, false}) {
+        if (inHand)
+            ASSERT_TRUE(app.storage().write(file, table("1")));
+        else
+            ASSERT_TRUE(app.storage().remove(file));
+        const auto began = app.clock.now();
+        std::int64_t seen = 0;
+        slow.checking_Files();
+        EXPECT_TRUE(app.until([&] {
+            if (std::exchange(seen, http.received) != http.received)
+                app.clock.advance(10s);
+            const std::string& last = app.debug.lines.back();
+            return last.starts_with("XML ") || last.starts_with("New XML");
+        }));
+        EXPECT_EQ(app.clock.now() - began, TableRefresh::timeLimit);
+        EXPECT_EQ(app.debug.lines.back(),
+                  std::string(inHand ? "XML loading error: " : "XML download error: ")
+                      + "the reply took too long");
+        const auto now = app.storage().read(file);
+        EXPECT_EQ(now ? *now : "none", inHand ? table("1") : "none");
+    }
+    EXPECT_EQ(replacements, 0);
 }
 
 TEST_F(Refresh, AStoredCopyThatGetsDamagedIsReplacedEvenAtTheSameVersion)
