@@ -116,16 +116,20 @@ void TableRefresh::downloadXML(Request& request)
 void TableRefresh::store(const HttpUpdate& reply)
 {
     const auto table = reply.body ? storedTableForm(*reply.body) : Error{"no table"};
-    // The validators go before the table and come back after it, so that a stop in between
-    // leaves none rather than another copy's.
-    Status written = table ? m_platform.storage.remove(validatorsFile) : table.error();
-    if (written)
-        written = m_platform.storage.write(targetFile, *table);
-    if (!written)
+    // The validators stay while the table is written: they name the size and time of the copy
+    // that they came with, so they do not pass for a new one, and a write that fails leaves the
+    // old copy with its own.
+    const Status written = table ? m_platform.storage.write(targetFile, *table) : table.error();
+    if (!written) {
         return m_platform.debug.trace("XML download error: " + written.error().message);
+    }
 
     m_knownFile = m_platform.storage.info(targetFile);
     m_knownVersion = valueOf(announcedTableVersion(*table));
+    if (reply.validators.empty()) {
+        if (const Status removed = m_platform.storage.remove(validatorsFile); !removed)
+            m_platform.debug.trace("XML validators error: " + removed.error().message);
+    }
     keepValidators(reply.validators);
     m_platform.debug.trace("New XML file downloaded and saved.");
     m_replaced.notify();

@@ -120,6 +120,40 @@ TEST_F(Refresh, ATableThatTheDiskCannotKeepLeavesTheStoredCopyAsItWas)
     EXPECT_EQ(stored(), table("2"));
 }
 
+TEST_F(Refresh, AFailedWriteLeavesTheOldTableWithItsValidators)
+{
+    constexpr const char* validators = "horaires3.validators";
+    constexpr const char* monday = "Mon, 29 Dec 2025 10:00:00 GMT";
+    app.web.handle(path, staticFile(table("1"), monday));
+    run();
+    const auto validatorsNow = [&] {
+        const auto text = app.storage().read(validators);
+        return text ? *text : "none";
+    };
+    const std::string kept = validatorsNow();
+    const std::function<std::shared_ptr<void>()> faults[] = {
+        [] { return std::make_shared<FailingSyncs>(); },
+        [] { return std::make_shared<FullDisk>(); }};
+    for (const auto& fault : faults) {
+        app.web.handle(path, staticFile(table("2"), "Tue, 30 Dec 2025 10:00:00 GMT"));
+        {
+            const auto faulty = fault();
+            TableRefresh failing{app.platform(), endpoints};
+            run(failing);
+        }
+        EXPECT_EQ(stored(), table("1"));
+        EXPECT_EQ(validatorsNow(), kept);
+
+        // The server goes back to the table in hand, which it need not send again.
+        app.web.handle(path, staticFile(table("1"), monday));
+        const auto sent = app.web.bodyBytes(path);
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(app.debug.lines.back(), "XML file is up to date.");
+        EXPECT_EQ(app.web.bodyBytes(path), sent);
+    }
+    EXPECT_EQ(replacements, 1);
+}
+
 TEST_F(Refresh, ADribblingServerIsLetGoAtTheTimeLimitAndTheTableStays)
 {
     const Platform& real = app.platform();
