@@ -54,6 +54,9 @@ Subscription TableRefresh::onReplaced(std::function<void()> handler)
 void TableRefresh::checking_Files()
 {
     m_platform.debug.trace("CHECKING FILES");
+    if (m_noRoom)
+        return m_platform.debug.trace(
+            "XML not checked: the last download found no room on the disk.");
     Request& request = m_oldest ? m_newest : m_oldest;
     if (m_platform.storage.exists(targetFile))
         return checkXMLVersion(request);
@@ -121,6 +124,7 @@ void TableRefresh::store(const HttpUpdate& reply)
     // old copy with its own.
     const Status written = table ? m_platform.storage.write(targetFile, *table) : table.error();
     if (!written) {
+        m_noRoom = m_noRoom || written.error().noRoom;
         return m_platform.debug.trace("XML download error: " + written.error().message);
     }
 

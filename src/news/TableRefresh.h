@@ -37,6 +37,10 @@ private:
     const Endpoints& m_endpoints;
     Signal<> m_replaced;
 
+    /// Set once a table could not be stored for want of room. Until the app starts again, a refresh
+    /// would only download the table to throw it away.
+    bool m_noRoom = false;
+
     /// The table has some 7 MB, so it is read again only when its file has changed.
     std::optional<FileInfo> m_knownFile;
     std::optional<std::string> m_knownVersion;

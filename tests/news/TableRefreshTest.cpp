@@ -372,6 +372,38 @@ TEST_F(HomeEntries, AChangedTableCrossesOnce)
     EXPECT_THAT(*app.storage().read(file), testing::StartsWith("<data-set version=\"4.7\""));
 }
 
+TEST_F(HomeEntries, OnADiskWithoutRoomTheTableIsDownloadedOnceARun)
+{
+    serveStatic();
+    app.web.hold(path);
+    app.launchToHome();
+    const auto ended = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(app.debug.lines, std::back_inserter(lines),
+                             [](const std::string& line) { return line.starts_with("XML "); });
+        return lines;
+    };
+    {
+        const FullDisk full;
+        app.web.release(path);
+        ASSERT_TRUE(app.until([&] { return ended().size() == 1; }));
+        app.goTo(ScreenId::FishingQuotas);
+        app.goTo(ScreenId::Home);
+        ASSERT_TRUE(app.until([&] { return ended().size() == 2; }));
+    }
+    EXPECT_THAT(ended(),
+                testing::ElementsAre("XML download error: cannot write horaires3.xml",
+                                     "XML not checked: the last download found no room on the "
+                                     "disk."));
+    EXPECT_EQ(app.web.requests(path).size(), 1U);
+    EXPECT_FALSE(app.storage().exists(file));
+
+    app.quit();
+    launch();
+    EXPECT_EQ(app.web.requests(path).size(), 2U);
+    EXPECT_THAT(*app.storage().read(file), testing::StartsWith("<data-set version=\"4.6\""));
+}
+
 TEST_F(HomeEntries, AServerWithoutValidatorsSeesTheSameRequestsAsEver)
 {
     app.web.serve(path, tideTimes);
