@@ -31,6 +31,10 @@ public:
         connect(reply, &QNetworkReply::readyRead, this, &Transfer::onData);
         connect(reply, &QNetworkReply::finished, this, &Transfer::onFinished);
         restartStallTimer();
+        // Each byte restarts the stall timer, so a server that sends one now and then would hold
+        // the request open for ever without this one.
+        m_timeLimit =
+            m_clock.after(m_request.timeLimit, [this] { end(Error{"the reply took too long"}); });
     }
 
     void cancel()
@@ -38,6 +42,7 @@ public:
         if (std::exchange(m_ended, true))
             return;
         m_stallTimer.reset();
+        m_timeLimit.reset();
         m_reply->disconnect(this);
         m_reply->deleteLater(); // Which also hangs up.
     }
@@ -122,6 +127,7 @@ private:
     Http::UpdateHandler m_handler;
     std::string m_body;
     Subscription m_stallTimer;
+    Subscription m_timeLimit;
     bool m_ended = false;
 };
 

@@ -54,6 +54,9 @@ Subscription TableRefresh::onReplaced(std::function<void()> handler)
 void TableRefresh::checking_Files()
 {
     m_platform.debug.trace("CHECKING FILES");
+    if (m_noRoom)
+        return m_platform.debug.trace(
+            "XML not checked: the last download found no room on the disk.");
     Request& request = m_oldest ? m_newest : m_oldest;
     if (m_platform.storage.exists(targetFile))
         return checkXMLVersion(request);
@@ -64,16 +67,17 @@ void TableRefresh::checking_Files()
 /// A server that keeps validators answers for an unchanged table with a 304 and no body.
 void TableRefresh::checkXMLVersion(Request& request)
 {
-    request = m_platform.http.getIfChanged(
-        m_endpoints.tideTimesTable(), storedValidators(), [&](Result<HttpUpdate> reply) {
-            request.reset();
-            if (!reply)
-                m_platform.debug.trace("XML loading error: " + reply.error().message);
-            else if (!reply->body)
-                m_platform.debug.trace("XML file is up to date.");
-            else
-                compareVersions(*reply);
-        });
+    HttpRequest asked{
+        .url = m_endpoints.tideTimesTable(), .known = storedValidators(), .timeLimit = timeLimit};
+    request = m_platform.http.fetch(std::move(asked), [&](Result<HttpUpdate> reply) {
+        request.reset();
+        if (!reply)
+            m_platform.debug.trace("XML loading error: " + reply.error().message);
+        else if (!reply->body)
+            m_platform.debug.trace("XML file is up to date.");
+        else
+            compareVersions(*reply);
+    });
 }
 
 /// The stored copy is read only now, so that neither entering home nor being offline pays for it.
@@ -102,29 +106,34 @@ void TableRefresh::compareVersions(const HttpUpdate& reply)
 void TableRefresh::downloadXML(Request& request)
 {
     m_platform.debug.trace("Downloading new XML file...");
-    request =
-        m_platform.http.fetch({.url = m_endpoints.tideTimesTable()}, [&](Result<HttpUpdate> reply) {
-            request.reset();
-            if (reply)
-                store(*reply);
-            else
-                m_platform.debug.trace("XML download error: " + reply.error().message);
-        });
+    HttpRequest asked{.url = m_endpoints.tideTimesTable(), .timeLimit = timeLimit};
+    request = m_platform.http.fetch(std::move(asked), [&](Result<HttpUpdate> reply) {
+        request.reset();
+        if (reply)
+            store(*reply);
+        else
+            m_platform.debug.trace("XML download error: " + reply.error().message);
+    });
 }
 
 void TableRefresh::store(const HttpUpdate& reply)
 {
     const auto table = reply.body ? storedTableForm(*reply.body) : Error{"no table"};
-    // The validators go before the table and come back after it, so that a stop in between
-    // leaves none rather than another copy's.
-    Status written = table ? m_platform.storage.remove(validatorsFile) : table.error();
-    if (written)
-        written = m_platform.storage.write(targetFile, *table);
-    if (!written)
+    // The validators stay while the table is written: they name the size and time of the copy
+    // that they came with, so they do not pass for a new one, and a write that fails leaves the
+    // old copy with its own.
+    const Status written = table ? m_platform.storage.write(targetFile, *table) : table.error();
+    if (!written) {
+        m_noRoom = m_noRoom || written.error().noRoom;
         return m_platform.debug.trace("XML download error: " + written.error().message);
+    }
 
     m_knownFile = m_platform.storage.info(targetFile);
     m_knownVersion = valueOf(announcedTableVersion(*table));
+    if (reply.validators.empty()) {
+        if (const Status removed = m_platform.storage.remove(validatorsFile); !removed)
+            m_platform.debug.trace("XML validators error: " + removed.error().message);
+    }
     keepValidators(reply.validators);
     m_platform.debug.trace("New XML file downloaded and saved.");
     m_replaced.notify();

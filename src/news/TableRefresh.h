@@ -9,6 +9,9 @@ namespace nautelo {
 /// Keeps the stored tide-times table in step with the one on the maker's server.
 class TableRefresh {
 public:
+    /// Time for the whole table, some 7 MB, at about 25 kB/s.
+    static constexpr std::chrono::minutes timeLimit{5};
+
     TableRefresh(const Platform& platform, const Endpoints& endpoints);
 
     /// Starts a refresh. A failure leaves the stored table as it was, and is only traced.
@@ -33,6 +36,10 @@ private:
     const Platform& m_platform;
     const Endpoints& m_endpoints;
     Signal<> m_replaced;
+
+    /// Set once a table could not be stored for want of room. Until the app starts again, a refresh
+    /// would only download the table to throw it away.
+    bool m_noRoom = false;
 
     /// The table has some 7 MB, so it is read again only when its file has changed.
     std::optional<FileInfo> m_knownFile;

@@ -4,6 +4,7 @@
 #include "common/Subscription.h"
 #include "common/Url.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,6 +34,10 @@ struct Validators {
 /// server may refuse the whole request. Bytes outside ASCII are the server's own and pass.
 bool sendable(std::string_view validator);
 
+/// Time enough for a small reply (a page, a forecast, a picture, a message: some hundreds of
+/// kilobytes at most) on a poor mobile link, and for the connection that comes before it.
+inline constexpr std::chrono::seconds smallReplyTimeLimit{60};
+
 struct HttpRequest {
     Url url;
     /// With a body the request is a POST of the form-urlencoded type, without one a GET.
@@ -41,6 +46,9 @@ struct HttpRequest {
     Validators known;
     /// A longer reply is a failure.
     std::int64_t maxReplyBytes = 32 << 20;
+    /// A reply that has not ended this long after the request is a failure, however steadily its
+    /// bytes come.
+    std::chrono::milliseconds timeLimit = smallReplyTimeLimit;
     /// Called as the body of a successful reply arrives.
     std::function<void(HttpProgress)> onProgress;
 };
@@ -59,7 +67,8 @@ struct HttpUpdate {
 /// The error of a connection that could not be secured, as when a certificate is not trusted.
 inline constexpr std::string_view tlsFailure = "SslHandshakeFailedError";
 
-/// An HTTP client that verifies certificates, gives up on a silent server and never retries.
+/// An HTTP client that verifies certificates, gives up on a silent server or a reply past its time
+/// limit, and never retries.
 class Http {
 public:
     using Handler = std::function<void(const HttpReply&)>;

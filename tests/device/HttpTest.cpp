@@ -24,8 +24,27 @@ struct HttpTest : testing::Test {
         return reply.value() ? **reply : "error: " + reply->error().message;
     }
 
+    /// The same for a reply that comes a piece at a time, each 10 s after the one before, which
+    /// restarts the stall limit every time. `took` tells how long it went on.
+    std::string outcomeOfDribble(HttpRequest request)
+    {
+        std::int64_t received = 0;
+        std::int64_t seen = 0;
+        request.onProgress = [&](HttpProgress progress) { received = progress.received; };
+        const auto began = clock.now();
+        const auto handle = start(std::move(request));
+        EXPECT_TRUE(eventually([&] {
+            if (std::exchange(seen, received) != received)
+                clock.advance(10s);
+            return reply.has_value();
+        }));
+        took = clock.now() - began;
+        return reply.value() ? **reply : "error: " + reply->error().message;
+    }
+
     LoopbackServer web;
     ManualClock clock;
+    Clock::Duration took{};
     NetworkHttp http{clock};
     std::optional<HttpReply> reply;
 };
@@ -110,6 +129,18 @@ TEST_F(HttpTest, GivesUpOnASilentServer)
     clock.advance(1ms);
     ASSERT_TRUE(reply);
     EXPECT_FALSE(*reply);
+}
+
+TEST_F(HttpTest, GivesUpOnAReplyPastItsTimeLimitHoweverSteadilyItComes)
+{
+    const std::string body(300, 'x');
+    web.respond("/dribble", {.body = body, .pace = 5ms});
+    EXPECT_EQ(outcomeOfDribble({web.origin() + "/dribble"}), "error: the reply took too long");
+    EXPECT_EQ(took, smallReplyTimeLimit);
+
+    // A caller that expects a long reply gives it the time.
+    EXPECT_EQ(outcomeOfDribble({.url = web.origin() + "/dribble", .timeLimit = 1h}), body);
+    EXPECT_GT(took, smallReplyTimeLimit);
 }
 
 TEST_F(HttpTest, ADroppedHandleHearsNothing)

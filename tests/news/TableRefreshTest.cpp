@@ -16,9 +16,32 @@ std::string table(const std::string& version)
     return "<data-set version=\"" + version + "\">\n  <row>" + version + "</row>\n</data-set>";
 }
 
+/// The app's own client, telling how much of the reply under way has come.
+class WatchedHttp final : public Http {
+public:
+    explicit WatchedHttp(Http& http)
+        : m_http(http)
+    {
+    }
+
+    Subscription fetch(HttpRequest request, UpdateHandler handler) override
+    {
+        received = 0;
+        request.onProgress = [this](HttpProgress progress) { received = progress.received; };
+        return m_http.fetch(std::move(request), std::move(handler));
+    }
+
+    std::int64_t received = 0;
+
+private:
+    Http& m_http;
+};
+
 struct Refresh : AppTest {
+    std::size_t run() { return run(refresh); }
+
     /// Runs a refresh to its last trace, and tells how many requests it made.
-    std::size_t run()
+    std::size_t run(TableRefresh& refresh)
     {
         const auto earlier = app.web.requests(path).size();
         refresh.checking_Files();
@@ -95,6 +118,75 @@ TEST_F(Refresh, ATableThatTheDiskCannotKeepLeavesTheStoredCopyAsItWas)
     EXPECT_EQ(replacements, 0);
     run();
     EXPECT_EQ(stored(), table("2"));
+}
+
+TEST_F(Refresh, AFailedWriteLeavesTheOldTableWithItsValidators)
+{
+    constexpr const char* validators = "horaires3.validators";
+    constexpr const char* monday = "Mon, 29 Dec 2025 10:00:00 GMT";
+    app.web.handle(path, staticFile(table("1"), monday));
+    run();
+    const auto validatorsNow = [&] {
+        const auto text = app.storage().read(validators);
+        return text ? *text : "none";
+    };
+    const std::string kept = validatorsNow();
+    const std::function<std::shared_ptr<void>()> faults[] = {
+        [] { return std::make_shared<FailingSyncs>(); },
+        [] { return std::make_shared<FullDisk>(); }};
+    for (const auto& fault : faults) {
+        app.web.handle(path, staticFile(table("2"), "Tue, 30 Dec 2025 10:00:00 GMT"));
+        {
+            const auto faulty = fault();
+            TableRefresh failing{app.platform(), endpoints};
+            run(failing);
+        }
+        EXPECT_EQ(stored(), table("1"));
+        EXPECT_EQ(validatorsNow(), kept);
+
+        // The server goes back to the table in hand, which it need not send again.
+        app.web.handle(path, staticFile(table("1"), monday));
+        const auto sent = app.web.bodyBytes(path);
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(app.debug.lines.back(), "XML file is up to date.");
+        EXPECT_EQ(app.web.bodyBytes(path), sent);
+    }
+    EXPECT_EQ(replacements, 1);
+}
+
+TEST_F(Refresh, ADribblingServerIsLetGoAtTheTimeLimitAndTheTableStays)
+{
+    const Platform& real = app.platform();
+    WatchedHttp http(real.http);
+    const Platform watched{real.clock,    real.debug,  real.position,       real.permissions,
+                           real.launcher, http,        real.connectivity,   real.package,
+                           real.storage,  real.stores, real.backgroundFiles};
+    TableRefresh slow{watched, endpoints};
+    // A byte at a time, each 10 s after the one before: every one restarts the stall limit.
+    app.web.respond(path, {.body = table("2") + std::string(1000, '\n'), .pace = 2ms});
+
+    for (const bool inHand : {true, false}) {
+        if (inHand)
+            ASSERT_TRUE(app.storage().write(file, table("1")));
+        else
+            ASSERT_TRUE(app.storage().remove(file));
+        const auto began = app.clock.now();
+        std::int64_t seen = 0;
+        slow.checking_Files();
+        EXPECT_TRUE(app.until([&] {
+            if (std::exchange(seen, http.received) != http.received)
+                app.clock.advance(10s);
+            const std::string& last = app.debug.lines.back();
+            return last.starts_with("XML ") || last.starts_with("New XML");
+        }));
+        EXPECT_EQ(app.clock.now() - began, TableRefresh::timeLimit);
+        EXPECT_EQ(app.debug.lines.back(),
+                  std::string(inHand ? "XML loading error: " : "XML download error: ")
+                      + "the reply took too long");
+        const auto now = app.storage().read(file);
+        EXPECT_EQ(now ? *now : "none", inHand ? table("1") : "none");
+    }
+    EXPECT_EQ(replacements, 0);
 }
 
 TEST_F(Refresh, AStoredCopyThatGetsDamagedIsReplacedEvenAtTheSameVersion)
@@ -278,6 +370,38 @@ TEST_F(HomeEntries, AChangedTableCrossesOnce)
     EXPECT_EQ(app.web.requests(path).size(), 2U);
     EXPECT_EQ(app.web.bodyBytes(path), before + tideTimes.size());
     EXPECT_THAT(*app.storage().read(file), testing::StartsWith("<data-set version=\"4.7\""));
+}
+
+TEST_F(HomeEntries, OnADiskWithoutRoomTheTableIsDownloadedOnceARun)
+{
+    serveStatic();
+    app.web.hold(path);
+    app.launchToHome();
+    const auto ended = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(app.debug.lines, std::back_inserter(lines),
+                             [](const std::string& line) { return line.starts_with("XML "); });
+        return lines;
+    };
+    {
+        const FullDisk full;
+        app.web.release(path);
+        ASSERT_TRUE(app.until([&] { return ended().size() == 1; }));
+        app.goTo(ScreenId::FishingQuotas);
+        app.goTo(ScreenId::Home);
+        ASSERT_TRUE(app.until([&] { return ended().size() == 2; }));
+    }
+    EXPECT_THAT(ended(),
+                testing::ElementsAre("XML download error: cannot write horaires3.xml",
+                                     "XML not checked: the last download found no room on the "
+                                     "disk."));
+    EXPECT_EQ(app.web.requests(path).size(), 1U);
+    EXPECT_FALSE(app.storage().exists(file));
+
+    app.quit();
+    launch();
+    EXPECT_EQ(app.web.requests(path).size(), 2U);
+    EXPECT_THAT(*app.storage().read(file), testing::StartsWith("<data-set version=\"4.6\""));
 }
 
 TEST_F(HomeEntries, AServerWithoutValidatorsSeesTheSameRequestsAsEver)

@@ -56,7 +56,13 @@ void write(const Response& response, httplib::Response& wire)
     // Providers, unlike plain content, are sent as they are, never compressed if they have a
     // length.
     const auto body = std::make_shared<std::string>(response.body);
-    if (response.chunked) {
+    if (response.pace > std::chrono::milliseconds()) {
+        wire.set_content_provider(body->size(), response.contentType,
+                                  [body, pace = response.pace](size_t offset, size_t, auto& sink) {
+                                      std::this_thread::sleep_for(pace);
+                                      return sink.write(body->data() + offset, 1);
+                                  });
+    } else if (response.chunked) {
         wire.set_chunked_content_provider(response.contentType, [body](size_t, auto& sink) {
             sink.write(body->data(), body->size());
             sink.done();

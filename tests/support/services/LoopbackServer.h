@@ -2,6 +2,7 @@
 
 #include "settings/Config.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@ struct Response {
     std::map<std::string, std::string> headers;
     /// Sends the body in chunks, without announcing its length.
     bool chunked = false;
+    /// Sends the body a byte at a time, this long apart, as over a link that barely holds.
+    std::chrono::milliseconds pace{};
 };
 
 /// A real web server on 127.0.0.1. A path that nothing serves answers 404.
