@@ -29,7 +29,8 @@ public:
 
     /// The full path of an entry.
     QString locate(std::string_view path) const;
-    /// Removes the copies that writes cut short left anywhere in the folder; returns their paths.
+    /// Removes the copies that writes cut short left in the folder or in the folders below it that
+    /// are not links; returns their paths.
     std::vector<std::string> removeUnfinishedCopies();
 
 private:
