@@ -2,13 +2,13 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <QDirIterator>
 #include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
+#include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace nautelo {
@@ -38,6 +38,31 @@ Status writeOutcome(bool succeeded, std::string_view path)
         return Done{};
     return Error{"cannot write " + std::string(path),
                  cause == ENOSPC || cause == EDQUOT || cause == EFBIG};
+}
+
+bool writeWhole(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto length = ::write(file, bytes.data(), bytes.size());
+        if (length < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(std::max<ssize_t>(length, 0));
+    }
+    return true;
+}
+
+/// Makes the names in a folder durable, as fsync does a file's bytes. errno tells why it failed.
+bool syncFolder(const QString& fullPath)
+{
+    const int folder =
+        ::open(QFile::encodeName(fullPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0;
+    const int cause = errno;
+    ::close(folder);
+    errno = cause;
+    return synced;
 }
 
 } // namespace
@@ -104,52 +129,49 @@ Url DiskFolder::url(std::string_view path) const
 
 Status DiskFolder::write(std::string_view path, std::string_view bytes)
 {
-    QSaveFile file(locate(path));
+    const QString fullPath = locate(path);
     errno = 0;
-    if (!makePrivateFolder(QFileInfo(file.fileName()).path()))
+    if (!makePrivateFolder(QFileInfo(fullPath).path()))
         return writeOutcome(false, path);
     // An empty file cannot be left half written, so it need not wait for the disk.
     if (bytes.empty())
-        return writeOutcome(QFile(file.fileName()).open(QIODevice::WriteOnly, ownerOnly), path);
-    // Unbuffered, so that a disk without room fails the write itself: a buffered write that fails
-    // only as the file is committed can still be committed, and replace the file by an empty one.
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-                         && file.setPermissions(ownerOnly)
-                         && file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes)
-                         && file.flush() && file.error() == QFileDevice::NoError;
-    // A disk may take the bytes and then fail to keep them. The commit syncs too, but goes on
-    // whatever the sync says, so the file is synced here first and kept only once it is safe.
-    if (!written || ::fdatasync(file.handle()) != 0) {
-        Status failed = writeOutcome(false, path); // Before the cancel can change errno.
-        file.cancelWriting();
-        return failed;
+        return writeOutcome(QFile(fullPath).open(QIODevice::WriteOnly, ownerOnly), path);
+
+    // The copy is for the owner only, and its last six characters keep it apart from the copies of
+    // writes that overlap this one.
+    const QByteArray target = QFile::encodeName(fullPath);
+    QByteArray copy = target + unfinishedCopyMarker + "XXXXXX";
+    const int file = ::mkostemp(copy.data(), O_CLOEXEC);
+    if (file < 0)
+        return writeOutcome(false, path);
+    // With no buffer on the way, so that a disk without room fails the write itself. A disk may
+    // take the bytes and then fail to keep them, so the copy is synced, once, and takes the file's
+    // place only when it is safe.
+    Status written = writeOutcome(writeWhole(file, bytes) && ::fdatasync(file) == 0, path);
+    if (::close(file) != 0 && written)
+        written = writeOutcome(false, path);
+    if (written)
+        written = writeOutcome(::rename(copy.constData(), target.constData()) == 0, path);
+    if (!written) {
+        ::unlink(copy.constData());
+        return written;
     }
-    return writeOutcome(file.commit(), path);
+    // Only a synced folder keeps the new name through a power cut. Unsynced, the new file is in
+    // place but may yet give way to the old one, so the write counts as failed: its caller then
+    // keeps in hand what storage may not hold.
+    return writeOutcome(syncFolder(QFileInfo(fullPath).path()), path);
 }
 
-std::vector<std::string> DiskFolder::removeInterruptedWrites(std::string_view folder,
-                                                             const QString& names)
+std::vector<std::string> DiskFolder::removeUnfinishedCopies()
 {
-    // How QSaveFile names its copy here: the file's name, a dot and six letters. A copy that has no
-    // name while it is written still takes that one for a moment, just before it is renamed.
-    const auto endsAsCopy = [](const QString& name) {
-        constexpr qsizetype suffix = 7;
-        return name.size() > suffix && name[name.size() - suffix] == u'.'
-               && std::all_of(name.end() - suffix + 1, name.end(), [](QChar c) {
-                      return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-                  });
-    };
-    // Made only for a folder that has a name of that shape, which is seldom.
-    std::optional<QRegularExpression> copy;
+    // Only the app's own folders: a folder that is a link leads to files that are not its own.
     std::vector<std::string> removed;
-    const QDir entries(locate(folder));
-    for (const auto& name : entries.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!endsAsCopy(name))
-            continue;
-        if (!copy)
-            copy.emplace(QRegularExpression::anchoredPattern("(?:" + names + ")\\.[A-Za-z]{6}"));
-        if (copy->match(name).hasMatch() && QFile::remove(entries.filePath(name)))
-            removed.push_back(QDir(m_root).relativeFilePath(entries.filePath(name)).toStdString());
+    QDirIterator entries(m_root, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        if (entries.fileName().contains(QLatin1String(unfinishedCopyMarker)) && QFile::remove(path))
+            removed.push_back(QDir(m_root).relativeFilePath(path).toStdString());
     }
     return removed;
 }

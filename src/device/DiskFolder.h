@@ -6,6 +6,10 @@
 
 namespace nautelo {
 
+/// A write makes its copy beside the file, named as the file with this and six letters or digits
+/// after it. No other name has it.
+inline constexpr char unfinishedCopyMarker[] = ".~nautelo-unfinished~";
+
 /// A folder of the file system. What it writes there is for the owner's eyes only.
 class DiskFolder final : public Storage {
 public:
@@ -25,9 +29,9 @@ public:
 
     /// The full path of an entry.
     QString locate(std::string_view path) const;
-    /// Removes from a folder the copies that writes of files whose names match `names`, a regular
-    /// expression, left there when they were cut short; returns their paths.
-    std::vector<std::string> removeInterruptedWrites(std::string_view folder, const QString& names);
+    /// Removes the copies that writes cut short left in the folder or in the folders below it that
+    /// are not links; returns their paths.
+    std::vector<std::string> removeUnfinishedCopies();
 
 private:
     QString m_root;

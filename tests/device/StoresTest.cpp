@@ -60,36 +60,44 @@ TEST(Files, WhatTheAppWritesOrUnpacksIsForItsOwnerOnly)
         EXPECT_TRUE(ownerOnly(app.dataFolder.path() + path)) << path;
 }
 
-TEST(Files, WhatAWriteCutShortLeftBesideTheAppsFilesIsRemovedAtStartUp)
+std::string copyOf(const std::string& path, const std::string& letters)
 {
-    // Named as the atomic write names its copy: the file's name, a dot and six letters.
-    const std::vector<std::string> leftovers{"horaires3.xml.XkqWbe",
-                                             "horaires3.validators.AbCdEf",
-                                             "stores/myAppSavedData45.json.RfRKuc",
-                                             "stores/theCalendar.json.QwErTy",
-                                             "tides/NOUMEA_NUMBO/tidesData.xml.abcdef",
-                                             "windy_app/POUM/forecast.xml.ZYXWVU",
-                                             "14_013.zip.LkJhGf",
-                                             "upload/14_013.zip.MnBvCx",
-                                             "upload/CACHEDIR.TAG.PoIuYt",
-                                             "www/copied.txt.QaZwSx",
-                                             "www/leaflet/leaflet.js.ZxCvBn"};
+    return path + unfinishedCopyMarker + letters;
+}
+
+TEST(Files, AtStartUpOnlyTheCopiesOfWritesCutShortAreRemovedAndNoLinkIsFollowed)
+{
+    const std::vector<std::string> leftovers{copyOf("horaires3.xml", "XkqWbe"),
+                                             copyOf("stores/myAppSavedData45.json", "Rf3Kuc"),
+                                             copyOf("tides/NOUMEA_NUMBO/tidesData.xml", "a1b2c3"),
+                                             copyOf("upload/14_013.zip", "MnBvCx"),
+                                             copyOf("www/copied.txt", "QaZwSx"),
+                                             copyOf("photos/.notes/x", "000000")};
+    // The user's own files, whatever their names, and what a tile set holds.
     const std::vector<std::string> others{"horaires3.xml",
-                                          "stores/myAppSavedData45.json",
+                                          "horaires3.xml.backup",
+                                          "horaires3.xml.XkqWbe",
+                                          "stores/myAppSavedData45.json.backup",
                                           "stores/test.json.damaged",
-                                          "horaires3.xml.old",
-                                          "horaires3.xml.AbC123",
-                                          "horaires3.xml.AbCdEfG",
-                                          "xhoraires3.xml.AbCdEf",
-                                          "notes.txt.AbCdEf",
-                                          "photos/horaires3.xml.AbCdEf",
-                                          "upload/notes.zip.AbCdEf",
-                                          "www/tileData/9/1/2.png.AbCdEf"};
+                                          "tides/NOUMEA_NUMBO/tidesData.xml.AbCdEf",
+                                          "notes.txt",
+                                          "www/tileData/9/1/2.png",
+                                          "www/tileData2/14/3/4.png"};
+    // Reached through links, and so not the app's, whatever their names.
+    TemporaryFolder elsewhere;
+    const std::vector<std::string> linked{copyOf("tidesData.xml", "AbCdEf"), "tidesData.xml.AbCdEf",
+                                          "tidesData.xml.backup"};
     AppDriver app;
     for (const auto& path : leftovers)
         app.dataFolder.write(path, "half");
     for (const auto& path : others)
         app.dataFolder.write(path, "{}");
+    for (const auto& path : linked)
+        elsewhere.write(path, "{}");
+    std::filesystem::create_directories(app.dataFolder.path() + "/tides");
+    std::filesystem::create_directory_symlink(elsewhere.path(), app.dataFolder.path() + "/tides/X");
+    std::filesystem::create_symlink(elsewhere.path() + "/" + linked[0],
+                                    app.dataFolder.path() + "/" + copyOf("link", "AbCdEf"));
     app.launch();
 
     for (const auto& path : leftovers) {
@@ -100,6 +108,42 @@ TEST(Files, WhatAWriteCutShortLeftBesideTheAppsFilesIsRemovedAtStartUp)
         const auto kept = app.storage().read(path);
         EXPECT_TRUE(kept && *kept == "{}") << path;
     }
+    for (const auto& path : linked)
+        EXPECT_TRUE(std::filesystem::exists(elsewhere.path() + "/" + path)) << path;
+    EXPECT_TRUE(
+        std::filesystem::is_symlink(app.dataFolder.path() + "/" + copyOf("link", "AbCdEf")));
+}
+
+TEST_F(StoresTest, AWriteSyncsItsCopyOnceAndAfterTheRenameItsFolder)
+{
+    const std::string stores = folder.path() + "/stores";
+    const std::string file = stores + "/test.json";
+    ASSERT_TRUE(storage.write("stores/test.json", "old"));
+    const RecordedSyncs syncs;
+    ASSERT_TRUE(storage.write("stores/test.json", "new"));
+
+    const auto lines = syncs.lines();
+    ASSERT_EQ(lines.size(), 3) << testing::PrintToString(lines);
+    const auto copy = lines[0].substr(std::string_view("fdatasync ").size());
+    EXPECT_THAT(copy, testing::MatchesRegex(copyOf(file, "[A-Za-z0-9]{6}")));
+    EXPECT_EQ(lines[1], "rename " + copy + ' ' + file);
+    EXPECT_EQ(lines[2], "fsync " + stores);
+    EXPECT_EQ(*storage.read("stores/test.json"), "new");
+    EXPECT_EQ(storage.list("stores").size(), 1);
+    EXPECT_TRUE(ownerOnly(file));
+}
+
+TEST_F(StoresTest, AWriteWhoseFolderCannotBeSyncedFailsWithItsFileInPlaceAndNoCopyLeft)
+{
+    ASSERT_TRUE(storage.write("stores/test.json", "old"));
+    {
+        const FailingSyncs failing(FailingSyncs::Of::Folders);
+        const Status written = storage.write("stores/test.json", "new");
+        ASSERT_FALSE(written);
+        EXPECT_FALSE(written.error().noRoom);
+    }
+    EXPECT_EQ(*storage.read("stores/test.json"), "new");
+    EXPECT_EQ(storage.list("stores").size(), 1);
 }
 
 TEST_F(StoresTest, ADamagedFileIsSetAsideAndNeverOverwritten)

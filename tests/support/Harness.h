@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace nautelo::test {
 
@@ -37,13 +39,32 @@ private:
     void (*m_onTooLarge)(int);
 };
 
-/// While it lives, every fsync and fdatasync of this process fails, as on a disk that takes the
-/// bytes and then cannot keep them.
+/// While it lives, every fsync and fdatasync of this process fails, or only those of folders, as on
+/// a disk that takes the bytes and then cannot keep them.
 class FailingSyncs {
 public:
-    FailingSyncs();
+    enum class Of { Everything, Folders };
+
+    explicit FailingSyncs(Of which = Of::Everything);
     FailingSyncs(const FailingSyncs&) = delete;
     ~FailingSyncs();
+
+private:
+    std::atomic<int>& m_count;
+};
+
+/// While it lives, notes the syncs and renames of this process in order, with full paths:
+/// "fdatasync PATH", "fsync PATH" and "rename PATH NEWPATH".
+class RecordedSyncs {
+public:
+    RecordedSyncs();
+    RecordedSyncs(const RecordedSyncs&) = delete;
+    ~RecordedSyncs();
+
+    std::vector<std::string> lines() const;
+
+private:
+    std::vector<std::string> m_lines;
 };
 
 /// While it lives, the folder takes no new file, as one whose rights forbid it. That holds for
