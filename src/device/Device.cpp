@@ -23,10 +23,14 @@ Device::Device(const Peripherals& peripherals, const Config& config, const QStri
                  .stores = m_stores,
                  .backgroundFiles = m_fileWorker}
 {
-    // A write that was cut short leaves its copy, which nothing else would remove. Before anything
-    // of this run writes, so that no copy of its own is taken for one.
-    for (const auto& path : m_storage.removeUnfinishedCopies())
-        peripherals.debug.trace("Removed " + path + ", left by a write cut short");
+    // A write that was cut short leaves its copy, which nothing else would remove. The walk meets
+    // every tile of the maps, so it is the file thread's; it leaves the copies that this run's own
+    // writes make meanwhile.
+    m_cleanUp = m_fileWorker.removeUnfinishedCopies(
+        QDateTime::currentDateTimeUtc(), [&debug = peripherals.debug](const auto& removed) {
+            for (const auto& path : removed)
+                debug.trace("Removed " + path + ", left by a write cut short");
+        });
 }
 
 QString packageFolder()

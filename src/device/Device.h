@@ -33,6 +33,7 @@ private:
     DiskFolder m_storage;
     JsonStores m_stores;
     FileWorker m_fileWorker;
+    Subscription m_cleanUp;
     Platform m_platform;
 };
 

@@ -162,7 +162,7 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
     return writeOutcome(syncFolder(QFileInfo(fullPath).path()), path);
 }
 
-std::vector<std::string> DiskFolder::removeUnfinishedCopies()
+std::vector<std::string> DiskFolder::removeUnfinishedCopies(const QDateTime& madeBefore)
 {
     // Only the app's own folders: a folder that is a link leads to files that are not its own.
     std::vector<std::string> removed;
@@ -170,7 +170,8 @@ std::vector<std::string> DiskFolder::removeUnfinishedCopies()
                          QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QString path = entries.next();
-        if (entries.fileName().contains(QLatin1String(unfinishedCopyMarker)) && QFile::remove(path))
+        if (entries.fileName().contains(QLatin1String(unfinishedCopyMarker))
+            && entries.fileInfo().lastModified() < madeBefore && QFile::remove(path))
             removed.push_back(QDir(m_root).relativeFilePath(path).toStdString());
     }
     return removed;

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace nautelo {
@@ -29,9 +30,9 @@ public:
 
     /// The full path of an entry.
     QString locate(std::string_view path) const;
-    /// Removes the copies that writes cut short left in the folder or in the folders below it that
-    /// are not links; returns their paths.
-    std::vector<std::string> removeUnfinishedCopies();
+    /// Removes the copies that writes cut short before that moment left in the folder or in the
+    /// folders below it that are not links; returns their paths.
+    std::vector<std::string> removeUnfinishedCopies(const QDateTime& madeBefore);
 
 private:
     QString m_root;

@@ -146,4 +146,17 @@ Subscription FileWorker::unzip(std::string archive, std::string folder, UnzipLim
     return start(work, std::move(handler));
 }
 
+Subscription
+FileWorker::removeUnfinishedCopies(QDateTime madeBefore,
+                                   std::function<void(std::vector<std::string>)> handler)
+{
+    // Read on the app's thread only once the job has ended.
+    const auto removed = std::make_shared<std::vector<std::string>>();
+    const auto work = [=, this](auto&) {
+        *removed = m_storage.removeUnfinishedCopies(madeBefore);
+        return Status(Done{});
+    };
+    return start(work, [=](const Status&) { handler(std::move(*removed)); });
+}
+
 } // namespace nautelo

@@ -88,8 +88,17 @@ TEST(Files, AtStartUpOnlyTheCopiesOfWritesCutShortAreRemovedAndNoLinkIsFollowed)
     const std::vector<std::string> linked{copyOf("tidesData.xml", "AbCdEf"), "tidesData.xml.AbCdEf",
                                           "tidesData.xml.backup"};
     AppDriver app;
-    for (const auto& path : leftovers)
+    // Dated by hand, since the app's storage, once reached, starts the clean-up.
+    const auto write = [&](const std::string& path, std::chrono::minutes age) {
         app.dataFolder.write(path, "half");
+        std::filesystem::last_write_time(app.dataFolder.path() + '/' + path,
+                                         std::filesystem::file_time_type::clock::now() - age);
+    };
+    for (const auto& path : leftovers)
+        write(path, std::chrono::minutes(1));
+    // The copy of a write that this run has under way is its own.
+    const auto underWay = copyOf("stores/test.json", "UnDrWy");
+    write(underWay, std::chrono::minutes(-60));
     for (const auto& path : others)
         app.dataFolder.write(path, "{}");
     for (const auto& path : linked)
@@ -100,14 +109,20 @@ TEST(Files, AtStartUpOnlyTheCopiesOfWritesCutShortAreRemovedAndNoLinkIsFollowed)
                                     app.dataFolder.path() + "/" + copyOf("link", "AbCdEf"));
     app.launch();
 
+    // Off the app's thread, as the walk meets every tile; what it removed is told at its end.
+    const auto removed = [&](const std::string& path) {
+        return app.debug.has("Removed " + path + ", left by a write cut short");
+    };
+    EXPECT_TRUE(eventually([&] { return removed(leftovers.front()); }));
     for (const auto& path : leftovers) {
         EXPECT_FALSE(app.storage().exists(path)) << path;
-        EXPECT_TRUE(app.debug.has("Removed " + path + ", left by a write cut short")) << path;
+        EXPECT_TRUE(removed(path)) << path;
     }
     for (const auto& path : others) {
         const auto kept = app.storage().read(path);
         EXPECT_TRUE(kept && *kept == "{}") << path;
     }
+    EXPECT_TRUE(app.storage().exists(underWay));
     for (const auto& path : linked)
         EXPECT_TRUE(std::filesystem::exists(elsewhere.path() + "/" + path)) << path;
     EXPECT_TRUE(
