@@ -27,7 +27,7 @@ Device::Device(const Peripherals& peripherals, const Config& config, const QStri
     // every tile of the maps, so it is the file thread's; it leaves the copies that this run's own
     // writes make meanwhile.
     m_cleanUp = m_fileWorker.removeUnfinishedCopies(
-        QDateTime::currentDateTimeUtc(), [&debug = peripherals.debug](const auto& removed) {
+        fileStampNow(), [&debug = peripherals.debug](const auto& removed) {
             for (const auto& path : removed)
                 debug.trace("Removed " + path + ", left by a write cut short");
         });

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -66,6 +67,14 @@ bool syncFolder(const QString& fullPath)
 }
 
 } // namespace
+
+QDateTime fileStampNow()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return QDateTime::fromMSecsSinceEpoch(qint64{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000,
+                                          Qt::UTC);
+}
 
 bool makePrivateFolder(const QString& fullPath)
 {

@@ -11,6 +11,10 @@ namespace nautelo {
 /// after it. No other name has it.
 inline constexpr char unfinishedCopyMarker[] = ".~nautelo-unfinished~";
 
+/// The time that the file system gives a file made now. Its clock is coarser than the system's, so
+/// a file made just after a finer reading may bear an earlier time than it.
+QDateTime fileStampNow();
+
 /// A folder of the file system. What it writes there is for the owner's eyes only.
 class DiskFolder final : public Storage {
 public:

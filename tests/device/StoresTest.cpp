@@ -3,6 +3,8 @@
 #include "support/AppDriver.h"
 #include "support/services/MapServer.h"
 
+#include <QFileInfo>
+
 #include <filesystem>
 
 namespace nautelo::test {
@@ -63,6 +65,18 @@ TEST(Files, WhatTheAppWritesOrUnpacksIsForItsOwnerOnly)
 std::string copyOf(const std::string& path, const std::string& letters)
 {
     return path + unfinishedCopyMarker + letters;
+}
+
+TEST(Files, AFileMadeAfterAMomentIsNotStampedBeforeIt)
+{
+    // The clean-up at start-up takes what is older than its start for what earlier runs left.
+    TemporaryFolder folder;
+    DiskFolder storage{QString::fromStdString(folder.path())};
+    for (int made = 0; made < 200; ++made) {
+        const QDateTime moment = fileStampNow();
+        ASSERT_TRUE(storage.write("file", "bytes"));
+        ASSERT_GE(QFileInfo(storage.locate("file")).lastModified(), moment) << made;
+    }
 }
 
 TEST(Files, AtStartUpOnlyTheCopiesOfWritesCutShortAreRemovedAndNoLinkIsFollowed)
