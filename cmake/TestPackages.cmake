@@ -7,7 +7,7 @@ else()
     set(quiet QUIET)
 endif()
 
-find_package(Qt6 6.4 ${required} ${quiet} COMPONENTS Test)
+find_package(Qt6 6.4 ${required} ${quiet} COMPONENTS QuickTest Test)
 find_package(GTest ${required} ${quiet})
 find_package(OpenSSL ${required} ${quiet})
 pkg_check_modules(httplib ${required} ${quiet} IMPORTED_TARGET cpp-httplib)

@@ -21,6 +21,14 @@ struct Program : testing::Test {
                        app.dataFolder.path().c_str()});
     }
 
+    /// Waits until the program has started for the nth time, or has ended.
+    bool started(std::size_t launches)
+    {
+        const auto reached = [&] { return app.web.requests(probePath).size() == launches; };
+        eventually([&] { return reached() || process.state() == QProcess::NotRunning; });
+        return reached();
+    }
+
     AppDriver app;
     TemporaryFolder folder;
     QProcess process;
@@ -37,13 +45,12 @@ TEST_F(Program, RefusesAnUnknownKeyInOneLine)
 
 TEST_F(Program, SavesItsSettingsWhenASignalEndsIt)
 {
-    int launches = 0;
+    std::size_t launches = 0;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         start("[pages]\nprobe = " + app.config.probePage + "\n");
         ++launches;
-        ASSERT_TRUE(
-            eventually([&] { return std::ssize(app.web.requests(probePath)) == launches; }));
-        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(started(launches)) << process.readAll().toStdString();
+        ASSERT_TRUE(signalIfRunning(process.processId(), signal));
         ASSERT_TRUE(process.waitForFinished());
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
@@ -56,8 +63,8 @@ TEST_F(Program, KeepsItsStoreWholeWhenTheDiskCannotTakeTheNewOne)
     const auto launchAndQuit = [&] {
         const auto launches = app.web.requests(probePath).size() + 1;
         start("[pages]\nprobe = " + app.config.probePage + "\n");
-        EXPECT_TRUE(eventually([&] { return app.web.requests(probePath).size() == launches; }));
-        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        EXPECT_TRUE(started(launches));
+        EXPECT_TRUE(signalIfRunning(process.processId(), SIGTERM));
         EXPECT_TRUE(process.waitForFinished());
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest/QTest>
 
 #include <fcntl.h>
@@ -285,9 +286,15 @@ void AppDriver::settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         clock.advance({});
     }
-    if (m_run->app) {
-        QEvent frame(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(&window(), &frame);
+    if (!m_run->app)
+        return;
+    // A frame may make what waited for it, such as the part of a long page below its window, and
+    // that is laid out in the next one. A control that moves each frame gets no more than a few.
+    for (int frame = 0; frame < 4; ++frame) {
+        QEvent update(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window(), &update);
+        if (!QQuickTest::qIsPolishScheduled(&window()))
+            break;
     }
 }
 

@@ -112,7 +112,8 @@ private:
     struct Run;
 
     QQuickItem* find(const std::string& name) const;
-    /// Handles what is due and draws a frame, so that every control is where it belongs.
+    /// Handles what is due and draws frames until the layout has settled, so that every control is
+    /// where it belongs.
     void settle();
 
     std::unique_ptr<Run> m_run;

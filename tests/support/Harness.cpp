@@ -64,6 +64,11 @@ std::string programPath(const std::string& name)
     return QCoreApplication::applicationDirPath().toStdString() + '/' + name;
 }
 
+bool signalIfRunning(std::int64_t process, int signal)
+{
+    return process > 0 && ::kill(static_cast<pid_t>(process), signal) == 0;
+}
+
 FullDisk::FullDisk()
 {
     // A write past the limit then fails as for want of room, and does not end the process.

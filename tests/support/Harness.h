@@ -27,6 +27,10 @@ void trust(const LoopbackServer& server);
 /// The full path of a program of this build.
 std::string programPath(const std::string& name);
 
+/// Sends the signal to the one process of that id, and says whether there was one. A program that
+/// has ended reports the id 0, which would reach this whole group of processes instead.
+bool signalIfRunning(std::int64_t process, int signal);
+
 /// While it lives, no file of this process grows by a byte, as on a disk with no room left.
 class FullDisk {
 public:

@@ -315,9 +315,7 @@ TEST_F(Map, APageWhoseProcessDiesTakesItsVerdictWithIt)
 {
     const auto killPage = [&] {
         const auto browser = app.item("mapPage").property("item").value<QObject*>();
-        const auto process = browser->property("renderProcessPid").toInt();
-        ASSERT_GT(process, 0);
-        ::kill(process, SIGKILL);
+        ASSERT_TRUE(signalIfRunning(browser->property("renderProcessPid").toLongLong(), SIGKILL));
         EXPECT_TRUE(app.until([&] { return app.shows("mapStatus"); }));
         EXPECT_EQ(app.text("footerInAreaLabel"), "");
     };
