@@ -32,8 +32,7 @@ struct CutShortWrite : testing::Test {
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program.takeFirst(), program);
         EXPECT_TRUE(eventually([&] { return app.web.requests(probePath).size() == launches; }));
-        if (const auto id = appId(!tracer.isEmpty()); id > 0)
-            ::kill(id, SIGTERM);
+        signalIfRunning(appId(!tracer.isEmpty()), SIGTERM);
         EXPECT_TRUE(process.waitForFinished());
         return process.readAll().toStdString();
     }

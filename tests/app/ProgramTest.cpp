@@ -120,8 +120,8 @@ TEST_F(Program, LeavesAStoreThatItCouldNotReadAsItIsAndReadsItAtTheNextLaunch)
         process.setProcessEnvironment(environment);
         const auto launches = app.web.requests(probePath).size() + 1;
         start("[pages]\nprobe = " + app.config.probePage + "\n");
-        EXPECT_TRUE(eventually([&] { return app.web.requests(probePath).size() == launches; }));
-        process.terminate();
+        EXPECT_TRUE(started(launches));
+        EXPECT_TRUE(signalIfRunning(process.processId(), SIGTERM));
         EXPECT_TRUE(process.waitForFinished());
         EXPECT_EQ(process.exitCode(), 0) << fault;
         const auto output = process.readAll().toStdString();
