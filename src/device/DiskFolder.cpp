@@ -45,9 +45,11 @@ bool writeWhole(int file, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const auto length = ::write(file, bytes.data(), bytes.size());
-        if (length < 0 && errno != EINTR)
+        if (length < 0 && errno == EINTR)
+            continue;
+        if (length <= 0)
             return false;
-        bytes.remove_prefix(std::max<ssize_t>(length, 0));
+        bytes.remove_prefix(static_cast<std::size_t>(length));
     }
     return true;
 }
