@@ -147,7 +147,7 @@ Subscription FileWorker::unzip(std::string archive, std::string folder, UnzipLim
 }
 
 Subscription
-FileWorker::removeUnfinishedCopies(QDateTime madeBefore,
+FileWorker::removeUnfinishedCopies(const QDateTime& madeBefore,
                                    std::function<void(std::vector<std::string>)> handler)
 {
     // Read on the app's thread only once the job has ended.
@@ -156,7 +156,9 @@ FileWorker::removeUnfinishedCopies(QDateTime madeBefore,
         *removed = m_storage.removeUnfinishedCopies(madeBefore);
         return Status(Done{});
     };
-    return start(work, [=](const Status&) { handler(std::move(*removed)); });
+    return start(work, [removed, handler = std::move(handler)](const Status&) {
+        handler(std::move(*removed));
+    });
 }
 
 } // namespace nautelo

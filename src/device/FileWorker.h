@@ -23,7 +23,7 @@ public:
     Subscription unzip(std::string archive, std::string folder, UnzipLimits limits,
                        Handler handler) override;
     /// Removes what writes cut short before that moment left, and hands over the paths of it.
-    Subscription removeUnfinishedCopies(QDateTime madeBefore,
+    Subscription removeUnfinishedCopies(const QDateTime& madeBefore,
                                         std::function<void(std::vector<std::string>)> handler);
 
 private:
