@@ -24,10 +24,10 @@ Device::Device(const Peripherals& peripherals, const Config& config, const QStri
                  .backgroundFiles = m_fileWorker}
 {
     // A write that was cut short leaves its copy, which nothing else would remove. The walk meets
-    // every tile of the maps, so it is the file thread's; it leaves the copies that this run's own
-    // writes make meanwhile.
-    m_cleanUp = m_fileWorker.removeUnfinishedCopies(
-        fileStampNow(), [&debug = peripherals.debug](const auto& removed) {
+    // every tile of the maps, so it is the file thread's; the copies that this run's own writes
+    // make meanwhile bear this run's token, and it leaves them.
+    m_cleanUp =
+        m_fileWorker.removeUnfinishedCopies([&debug = peripherals.debug](const auto& removed) {
             for (const auto& path : removed)
                 debug.trace("Removed " + path + ", left by a write cut short");
         });

@@ -33,6 +33,7 @@ private:
     DiskFolder m_storage;
     JsonStores m_stores;
     FileWorker m_fileWorker;
+    /// After the file worker, so that the walk is told to stop before the worker waits for it.
     Subscription m_cleanUp;
     Platform m_platform;
 };

@@ -1,14 +1,13 @@
 #include "device/DiskFolder.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -68,14 +67,45 @@ bool syncFolder(const QString& fullPath)
     return synced;
 }
 
+constexpr std::string_view tokenLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+/// What mkostemp puts in place of its six X.
+constexpr std::string_view uniqueLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t uniqueLength = 6;
+
+bool allOf(std::string_view text, std::string_view letters)
+{
+    return text.find_first_not_of(letters) == std::string_view::npos;
+}
+
 } // namespace
 
-QDateTime fileStampNow()
+const std::string& runToken()
 {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return QDateTime::fromMSecsSinceEpoch(qint64{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000,
-                                          Qt::UTC);
+    static const std::string token = [] {
+        std::string drawn(runTokenLength, ' ');
+        const auto letters = static_cast<quint32>(tokenLetters.size());
+        for (char& letter : drawn)
+            letter = tokenLetters[QRandomGenerator::system()->bounded(letters)];
+        return drawn;
+    }();
+    return token;
+}
+
+bool isLeftOverCopy(std::string_view name)
+{
+    const std::string_view marker = unfinishedCopyMarker;
+    const auto endsAsCopy = [&](std::size_t tokenLength) {
+        const auto tail = marker.size() + tokenLength + uniqueLength;
+        return name.size() > tail && name.substr(name.size() - tail).starts_with(marker)
+               && allOf(name.substr(name.size() - uniqueLength), uniqueLetters);
+    };
+    if (endsAsCopy(0))
+        return true; // made before runs had tokens, so by an earlier one
+    if (!endsAsCopy(runTokenLength))
+        return false;
+    const auto token = name.substr(name.size() - uniqueLength - runTokenLength, runTokenLength);
+    return allOf(token, tokenLetters) && token != runToken();
 }
 
 bool makePrivateFolder(const QString& fullPath)
@@ -148,10 +178,11 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
     if (bytes.empty())
         return writeOutcome(QFile(fullPath).open(QIODevice::WriteOnly, ownerOnly), path);
 
-    // The copy is for the owner only, and its last six characters keep it apart from the copies of
-    // writes that overlap this one.
+    // The copy is for the owner only. Its name tells the clean-up of later runs that this run made
+    // it, and its last six characters keep it apart from the copies of writes that overlap this
+    // one.
     const QByteArray target = QFile::encodeName(fullPath);
-    QByteArray copy = target + unfinishedCopyMarker + "XXXXXX";
+    QByteArray copy = target + unfinishedCopyMarker + runToken().c_str() + "XXXXXX";
     const int file = ::mkostemp(copy.data(), O_CLOEXEC);
     if (file < 0)
         return writeOutcome(false, path);
@@ -173,16 +204,17 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
     return writeOutcome(syncFolder(QFileInfo(fullPath).path()), path);
 }
 
-std::vector<std::string> DiskFolder::removeUnfinishedCopies(const QDateTime& madeBefore)
+std::vector<std::string> DiskFolder::removeUnfinishedCopies(const std::atomic<bool>& cancelled)
 {
     // Only the app's own folders: a folder that is a link leads to files that are not its own.
+    // The name alone decides, as a file's time says nothing of the run that made it.
     std::vector<std::string> removed;
     QDirIterator entries(m_root, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                          QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
+    while (!cancelled && entries.hasNext()) {
         const QString path = entries.next();
-        if (entries.fileName().contains(QLatin1String(unfinishedCopyMarker))
-            && entries.fileInfo().lastModified() < madeBefore && QFile::remove(path))
+        if (isLeftOverCopy(QFile::encodeName(entries.fileName()).toStdString())
+            && QFile::remove(path))
             removed.push_back(QDir(m_root).relativeFilePath(path).toStdString());
     }
     return removed;

@@ -2,18 +2,26 @@
 
 #include "platform/Files.h"
 
-#include <QDateTime>
 #include <QString>
+
+#include <atomic>
 
 namespace nautelo {
 
-/// A write makes its copy beside the file, named as the file with this and six letters or digits
-/// after it. No other name has it.
+/// A write makes its copy beside the file, named as the file followed, at the end, by this marker,
+/// the token of the run that writes it and six letters or digits that keep apart the copies of
+/// writes that overlap: "tidesData.xml.~nautelo-unfinished~q7k2m9x4Ab3dEf". A copy of that shape
+/// whose token is another run's was left by a write cut short; a name with the marker anywhere else
+/// is not a copy. Copies made before runs had tokens end with the marker and the six characters.
 inline constexpr char unfinishedCopyMarker[] = ".~nautelo-unfinished~";
+/// A run's token is this many lowercase letters or digits.
+inline constexpr std::size_t runTokenLength = 8;
 
-/// The time that the file system gives a file made now. Its clock is coarser than the system's, so
-/// a file made just after a finer reading may bear an earlier time than it.
-QDateTime fileStampNow();
+/// This run's token, drawn at random once.
+const std::string& runToken();
+
+/// Whether a file of that name is a copy that a write of another run left.
+bool isLeftOverCopy(std::string_view name);
 
 /// A folder of the file system. What it writes there is for the owner's eyes only.
 class DiskFolder final : public Storage {
@@ -34,9 +42,9 @@ public:
 
     /// The full path of an entry.
     QString locate(std::string_view path) const;
-    /// Removes the copies that writes cut short before that moment left in the folder or in the
-    /// folders below it that are not links; returns their paths.
-    std::vector<std::string> removeUnfinishedCopies(const QDateTime& madeBefore);
+    /// Removes the copies that writes of other runs left in the folder or in the folders below it
+    /// that are not links, until it is cancelled; returns their paths.
+    std::vector<std::string> removeUnfinishedCopies(const std::atomic<bool>& cancelled);
 
 private:
     QString m_root;

@@ -147,13 +147,12 @@ Subscription FileWorker::unzip(std::string archive, std::string folder, UnzipLim
 }
 
 Subscription
-FileWorker::removeUnfinishedCopies(const QDateTime& madeBefore,
-                                   std::function<void(std::vector<std::string>)> handler)
+FileWorker::removeUnfinishedCopies(std::function<void(std::vector<std::string>)> handler)
 {
     // Read on the app's thread only once the job has ended.
     const auto removed = std::make_shared<std::vector<std::string>>();
-    const auto work = [=, this](auto&) {
-        *removed = m_storage.removeUnfinishedCopies(madeBefore);
+    const auto work = [=, this](const std::atomic<bool>& cancelled) {
+        *removed = m_storage.removeUnfinishedCopies(cancelled);
         return Status(Done{});
     };
     return start(work, [removed, handler = std::move(handler)](const Status&) {

@@ -22,9 +22,9 @@ public:
     Subscription emptyFolder(std::string path, Handler handler) override;
     Subscription unzip(std::string archive, std::string folder, UnzipLimits limits,
                        Handler handler) override;
-    /// Removes what writes cut short before that moment left, and hands over the paths of it.
-    Subscription removeUnfinishedCopies(const QDateTime& madeBefore,
-                                        std::function<void(std::vector<std::string>)> handler);
+    /// Removes what writes of other runs left when cut short, and hands over the paths of it.
+    /// Dropped, it stops at the next file.
+    Subscription removeUnfinishedCopies(std::function<void(std::vector<std::string>)> handler);
 
 private:
     using Work = std::function<Status(const std::atomic<bool>& cancelled)>;

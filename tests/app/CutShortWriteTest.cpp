@@ -13,9 +13,10 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string copyOf(const std::string& path, const std::string& letters)
+/// A copy that a write of another run left: the program draws a token of its own.
+std::string copyOf(const std::string& path, const std::string& unique)
 {
-    return path + unfinishedCopyMarker + letters;
+    return path + unfinishedCopyMarker + "t0k3nz9q" + unique;
 }
 
 /// The program itself, started and then ended by a signal once it has asked for the probe page.
@@ -71,15 +72,18 @@ TEST_F(CutShortWrite, TheCleanUpUnlinksOnlyTheAppsCopiesAndNothingThroughALinked
 {
     const auto data = app.dataFolder.path() + '/';
     const std::vector<std::string> leftovers{copyOf("stores/myAppSavedData45.json", "Rf3Kuc"),
-                                             copyOf("tides/NOUMEA_NUMBO/tidesData.xml", "a1b2c3")};
-    const std::vector<std::string> kept{"stores/myAppSavedData45.json.backup",
-                                        "horaires3.xml.backup", "horaires3.xml.XkqWbe",
-                                        "photos/notes.txt"};
+                                             copyOf("tides/NOUMEA_NUMBO/tidesData.xml", "a1b2c3"),
+                                             "horaires3.xml" + std::string(unfinishedCopyMarker)
+                                                 + "Xk9qWb"};
+    const std::vector<std::string> kept{
+        "stores/myAppSavedData45.json.backup", "horaires3.xml.backup", "horaires3.xml.XkqWbe",
+        "photos/notes.txt", "photos/photo" + std::string(unfinishedCopyMarker) + "AbCdEf.jpg"};
     TemporaryFolder elsewhere;
     for (const auto& path : leftovers)
         app.dataFolder.write(path, "half");
     for (const auto& path : kept)
         app.dataFolder.write(path, "mine");
+    // Only the rule on links spares these, as they are named and dated as leftovers are.
     for (const auto& name :
          {copyOf("tidesData.xml", "AbCdEf"), std::string("tidesData.xml.AbCdEf")})
         elsewhere.write(name, "not the app's");

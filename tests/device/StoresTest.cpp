@@ -62,31 +62,68 @@ TEST(Files, WhatTheAppWritesOrUnpacksIsForItsOwnerOnly)
         EXPECT_TRUE(ownerOnly(app.dataFolder.path() + path)) << path;
 }
 
-std::string copyOf(const std::string& path, const std::string& letters)
+std::string copyOf(const std::string& path, const std::string& token,
+                   const std::string& unique = "Ab3dEf")
 {
-    return path + unfinishedCopyMarker + letters;
+    return path + unfinishedCopyMarker + token + unique;
 }
 
-TEST(Files, AFileMadeAfterAMomentIsNotStampedBeforeIt)
+/// Of the shape of this run's token, and not this run's.
+std::string anotherRunsToken()
 {
-    // The clean-up at start-up takes what is older than its start for what earlier runs left.
+    std::string token = runToken();
+    token.back() = token.back() == '0' ? '1' : '0';
+    return token;
+}
+
+TEST(Files, ACopyLeftByAnotherRunIsToldByTheEndOfItsNameAndTheWalkStopsWhenCancelled)
+{
+    const auto other = anotherRunsToken();
+    const std::pair<std::string, bool> names[] = {
+        {copyOf("tidesData.xml", other), true},
+        {copyOf(".hidden.json", other, "000000"), true},
+        {copyOf("14_013.zip", ""), true}, // made before runs had tokens
+        {copyOf("tidesData.xml", runToken()), false},
+        {"photo.~nautelo-unfinished~AbCdEf.jpg", false},
+        {copyOf("tidesData.xml", other) + ".jpg", false},
+        {copyOf("tidesData.xml", "Q7K2M9X4"), false},
+        {copyOf("tidesData.xml", other.substr(1)), false},
+        {copyOf("tidesData.xml", other, "Ab_dEf"), false},
+        {"tidesData.xml.AbCdEf", false}};
     TemporaryFolder folder;
     DiskFolder storage{QString::fromStdString(folder.path())};
-    for (int made = 0; made < 200; ++made) {
-        const QDateTime moment = fileStampNow();
-        ASSERT_TRUE(storage.write("file", "bytes"));
-        ASSERT_GE(QFileInfo(storage.locate("file")).lastModified(), moment) << made;
+    for (const auto& [name, _] : names)
+        folder.write("tides/" + name, "half");
+
+    EXPECT_THAT(storage.removeUnfinishedCopies(std::atomic<bool>(true)), testing::IsEmpty());
+    const auto removed = storage.removeUnfinishedCopies(std::atomic<bool>(false));
+    for (const auto& [name, leftOver] : names) {
+        EXPECT_EQ(std::ranges::count(removed, "tides/" + name), leftOver) << name;
+        EXPECT_NE(storage.exists("tides/" + name), leftOver) << name;
     }
 }
 
-TEST(Files, AtStartUpOnlyTheCopiesOfWritesCutShortAreRemovedAndNoLinkIsFollowed)
+TEST(Files, AtStartUpOnlyOtherRunsCopiesAreRemovedWhateverTheirTimesAndNoLinkIsFollowed)
 {
-    const std::vector<std::string> leftovers{copyOf("horaires3.xml", "XkqWbe"),
-                                             copyOf("stores/myAppSavedData45.json", "Rf3Kuc"),
-                                             copyOf("tides/NOUMEA_NUMBO/tidesData.xml", "a1b2c3"),
-                                             copyOf("upload/14_013.zip", "MnBvCx"),
-                                             copyOf("www/copied.txt", "QaZwSx"),
-                                             copyOf("photos/.notes/x", "000000")};
+    using namespace std::chrono;
+    const auto other = anotherRunsToken();
+    const auto now = system_clock::now();
+    // Times that a coarse or a set-back clock gives, and one that only a clock set forward gives.
+    const auto startSecond = floor<seconds>(now);
+    const system_clock::time_point past{};
+    const auto future = now + days(1);
+    const std::vector<std::pair<std::string, system_clock::time_point>> leftovers{
+        {copyOf("horaires3.xml", other), future},
+        {copyOf("stores/myAppSavedData45.json", other, "Rf3Kuc"), now},
+        {copyOf("tides/NOUMEA_NUMBO/tidesData.xml", other), past},
+        {copyOf("upload/14_013.zip", other, "MnBvCx"), startSecond},
+        {copyOf("www/copied.txt", ""), future},
+        {copyOf("photos/.notes/x", other, "000000"), now - minutes(1)}};
+    // The copies of writes that this run has under way.
+    const std::vector<std::pair<std::string, system_clock::time_point>> underWay{
+        {copyOf("stores/test.json", runToken(), "UnDrWy"), past},
+        {copyOf("tides/NOUMEA_NUMBO/tidesData.xml", runToken()), startSecond},
+        {copyOf("upload/14_013.zip", runToken()), now - minutes(1)}};
     // The user's own files, whatever their names, and what a tile set holds.
     const std::vector<std::string> others{"horaires3.xml",
                                           "horaires3.xml.backup",
@@ -94,25 +131,25 @@ TEST(Files, AtStartUpOnlyTheCopiesOfWritesCutShortAreRemovedAndNoLinkIsFollowed)
                                           "stores/myAppSavedData45.json.backup",
                                           "stores/test.json.damaged",
                                           "tides/NOUMEA_NUMBO/tidesData.xml.AbCdEf",
+                                          "photos/photo.~nautelo-unfinished~AbCdEf.jpg",
                                           "notes.txt",
                                           "www/tileData/9/1/2.png",
                                           "www/tileData2/14/3/4.png"};
-    // Reached through links, and so not the app's, whatever their names.
+    // Reached through links, and so not the app's, even when named as its copies are.
     TemporaryFolder elsewhere;
-    const std::vector<std::string> linked{copyOf("tidesData.xml", "AbCdEf"), "tidesData.xml.AbCdEf",
-                                          "tidesData.xml.backup"};
+    const std::vector<std::string> linked{copyOf("tidesData.xml", other),
+                                          copyOf("forecast.xml", ""), "tidesData.xml.AbCdEf"};
     AppDriver app;
     // Dated by hand, since the app's storage, once reached, starts the clean-up.
-    const auto write = [&](const std::string& path, std::chrono::minutes age) {
+    const auto write = [&](const std::string& path, system_clock::time_point time) {
         app.dataFolder.write(path, "half");
         std::filesystem::last_write_time(app.dataFolder.path() + '/' + path,
-                                         std::filesystem::file_time_type::clock::now() - age);
+                                         file_clock::from_sys(time));
     };
-    for (const auto& path : leftovers)
-        write(path, std::chrono::minutes(1));
-    // The copy of a write that this run has under way is its own.
-    const auto underWay = copyOf("stores/test.json", "UnDrWy");
-    write(underWay, std::chrono::minutes(-60));
+    for (const auto& [path, time] : leftovers)
+        write(path, time);
+    for (const auto& [path, time] : underWay)
+        write(path, time);
     for (const auto& path : others)
         app.dataFolder.write(path, "{}");
     for (const auto& path : linked)
@@ -120,27 +157,27 @@ TEST(Files, AtStartUpOnlyTheCopiesOfWritesCutShortAreRemovedAndNoLinkIsFollowed)
     std::filesystem::create_directories(app.dataFolder.path() + "/tides");
     std::filesystem::create_directory_symlink(elsewhere.path(), app.dataFolder.path() + "/tides/X");
     std::filesystem::create_symlink(elsewhere.path() + "/" + linked[0],
-                                    app.dataFolder.path() + "/" + copyOf("link", "AbCdEf"));
+                                    app.dataFolder.path() + "/" + copyOf("link", other));
     app.launch();
 
     // Off the app's thread, as the walk meets every tile; what it removed is told at its end.
     const auto removed = [&](const std::string& path) {
         return app.debug.has("Removed " + path + ", left by a write cut short");
     };
-    EXPECT_TRUE(eventually([&] { return removed(leftovers.front()); }));
-    for (const auto& path : leftovers) {
+    EXPECT_TRUE(eventually([&] { return removed(leftovers.front().first); }));
+    for (const auto& [path, _] : leftovers) {
         EXPECT_FALSE(app.storage().exists(path)) << path;
         EXPECT_TRUE(removed(path)) << path;
     }
+    for (const auto& [path, _] : underWay)
+        EXPECT_TRUE(app.storage().exists(path)) << path;
     for (const auto& path : others) {
         const auto kept = app.storage().read(path);
         EXPECT_TRUE(kept && *kept == "{}") << path;
     }
-    EXPECT_TRUE(app.storage().exists(underWay));
     for (const auto& path : linked)
         EXPECT_TRUE(std::filesystem::exists(elsewhere.path() + "/" + path)) << path;
-    EXPECT_TRUE(
-        std::filesystem::is_symlink(app.dataFolder.path() + "/" + copyOf("link", "AbCdEf")));
+    EXPECT_TRUE(std::filesystem::is_symlink(app.dataFolder.path() + "/" + copyOf("link", other)));
 }
 
 TEST_F(StoresTest, AWriteSyncsItsCopyOnceAndAfterTheRenameItsFolder)
@@ -154,7 +191,7 @@ TEST_F(StoresTest, AWriteSyncsItsCopyOnceAndAfterTheRenameItsFolder)
     const auto lines = syncs.lines();
     ASSERT_EQ(lines.size(), 3) << testing::PrintToString(lines);
     const auto copy = lines[0].substr(std::string_view("fdatasync ").size());
-    EXPECT_THAT(copy, testing::MatchesRegex(copyOf(file, "[A-Za-z0-9]{6}")));
+    EXPECT_THAT(copy, testing::MatchesRegex(copyOf(file, runToken(), "[A-Za-z0-9]{6}")));
     EXPECT_EQ(lines[1], "rename " + copy + ' ' + file);
     EXPECT_EQ(lines[2], "fsync " + stores);
     EXPECT_EQ(*storage.read("stores/test.json"), "new");
