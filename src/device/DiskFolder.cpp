@@ -209,13 +209,21 @@ std::vector<std::string> DiskFolder::removeUnfinishedCopies(const std::atomic<bo
     // Only the app's own folders: a folder that is a link leads to files that are not its own.
     // The name alone decides, as a file's time says nothing of the run that made it.
     std::vector<std::string> removed;
+    const QDir root(m_root);
+    const QString realRoot = QFileInfo(m_root).canonicalFilePath();
     QDirIterator entries(m_root, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                          QDirIterator::Subdirectories);
     while (!cancelled && entries.hasNext()) {
         const QString path = entries.next();
-        if (isLeftOverCopy(QFile::encodeName(entries.fileName()).toStdString())
+        if (!isLeftOverCopy(QFile::encodeName(entries.fileName()).toStdString()))
+            continue;
+        // The walk was seen to pass through a linked folder on some file systems, so a copy counts
+        // only where its folder is the one that its path names.
+        const QString folder = root.relativeFilePath(entries.fileInfo().path());
+        if (QFileInfo(entries.fileInfo().path()).canonicalFilePath()
+                == QDir::cleanPath(realRoot + '/' + folder)
             && QFile::remove(path))
-            removed.push_back(QDir(m_root).relativeFilePath(path).toStdString());
+            removed.push_back(root.relativeFilePath(path).toStdString());
     }
     return removed;
 }
