@@ -34,7 +34,7 @@ public:
         // Each byte restarts the stall timer, so a server that sends one now and then would hold
         // the request open for ever without this one.
         m_timeLimit =
-            m_clock.after(m_request.timeLimit, [this] { end(Error{"the reply took too long"}); });
+            m_clock.after(timeLimit(m_request), [this] { end(Error{"the reply took too long"}); });
     }
 
     void cancel()

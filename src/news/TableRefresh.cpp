@@ -67,8 +67,9 @@ void TableRefresh::checking_Files()
 /// A server that keeps validators answers for an unchanged table with a 304 and no body.
 void TableRefresh::checkXMLVersion(Request& request)
 {
-    HttpRequest asked{
-        .url = m_endpoints.tideTimesTable(), .known = storedValidators(), .timeLimit = timeLimit};
+    HttpRequest asked{.url = m_endpoints.tideTimesTable(),
+                      .known = storedValidators(),
+                      .maxReplyBytes = maxTableBytes};
     request = m_platform.http.fetch(std::move(asked), [&](Result<HttpUpdate> reply) {
         request.reset();
         if (!reply)
@@ -106,7 +107,7 @@ void TableRefresh::compareVersions(const HttpUpdate& reply)
 void TableRefresh::downloadXML(Request& request)
 {
     m_platform.debug.trace("Downloading new XML file...");
-    HttpRequest asked{.url = m_endpoints.tideTimesTable(), .timeLimit = timeLimit};
+    HttpRequest asked{.url = m_endpoints.tideTimesTable(), .maxReplyBytes = maxTableBytes};
     request = m_platform.http.fetch(std::move(asked), [&](Result<HttpUpdate> reply) {
         request.reset();
         if (reply)

@@ -9,8 +9,8 @@ namespace nautelo {
 /// Keeps the stored tide-times table in step with the one on the maker's server.
 class TableRefresh {
 public:
-    /// Time for the whole table, some 7 MB, at about 25 kB/s.
-    static constexpr std::chrono::minutes timeLimit{5};
+    /// The table has some 7 MB for eight years; this leaves room for twenty.
+    static constexpr std::int64_t maxTableBytes = 16 << 20;
 
     TableRefresh(const Platform& platform, const Endpoints& endpoints);
 

@@ -12,4 +12,16 @@ bool sendable(std::string_view validator)
            });
 }
 
+std::chrono::milliseconds timeLimit(const HttpRequest& request)
+{
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    const std::int64_t bytes = std::max<std::int64_t>(request.maxReplyBytes, 0);
+    // In whole seconds first, so that no cap can overflow.
+    const milliseconds needed =
+        seconds(bytes / slowLinkBytesPerSecond)
+        + milliseconds(bytes % slowLinkBytesPerSecond * 1000 / slowLinkBytesPerSecond);
+    return std::max<milliseconds>(needed, shortestTimeLimit);
+}
+
 } // namespace nautelo

@@ -34,9 +34,15 @@ struct Validators {
 /// server may refuse the whole request. Bytes outside ASCII are the server's own and pass.
 bool sendable(std::string_view validator);
 
-/// Time enough for a small reply (a page, a forecast, a picture, a message: some hundreds of
-/// kilobytes at most) on a poor mobile link, and for the connection that comes before it.
-inline constexpr std::chrono::seconds smallReplyTimeLimit{60};
+/// The slowest link over which a reply must still arrive whole: a weak mobile signal at sea, some
+/// 256 kbit/s.
+inline constexpr std::int64_t slowLinkBytesPerSecond = 32 << 10;
+/// The least time that a request has: for the connection that comes before its reply, and for a
+/// short reply on a link that is poorer still.
+inline constexpr std::chrono::seconds shortestTimeLimit{60};
+/// Room for a reply that is only a few kilobytes: the answer to a form or a sign-in, a page that is
+/// only looked at. A request that fetches more says how much.
+inline constexpr std::int64_t smallReplyBytes = 1 << 20;
 
 struct HttpRequest {
     Url url;
@@ -44,14 +50,16 @@ struct HttpRequest {
     std::optional<std::string> body;
     /// Those of the copy in hand, sent as "If-None-Match" and "If-Modified-Since".
     Validators known;
-    /// A longer reply is a failure.
-    std::int64_t maxReplyBytes = 32 << 20;
-    /// A reply that has not ended this long after the request is a failure, however steadily its
-    /// bytes come.
-    std::chrono::milliseconds timeLimit = smallReplyTimeLimit;
+    /// A longer reply is a failure. It also sets the request's time limit, so it should hold what
+    /// the request fetches with room, and no more than that.
+    std::int64_t maxReplyBytes = smallReplyBytes;
     /// Called as the body of a successful reply arrives.
     std::function<void(HttpProgress)> onProgress;
 };
+
+/// How long a request may go on, however steadily its bytes come: the time that its largest reply
+/// takes over the slow link, and never less than the shortest limit.
+std::chrono::milliseconds timeLimit(const HttpRequest& request);
 
 /// The body of a 2xx reply, or why there is none.
 using HttpReply = Result<std::string>;

@@ -9,12 +9,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// The largest archive accepted. An install must still work at sea on a weak mobile signal, where
+/// one this large takes over two hours; its progress shows meanwhile, and it may be cancelled.
 constexpr std::int64_t maxArchiveBytes = 256 << 20;
-/// An install must still work at sea on a weak mobile signal, some 256 kbit/s, and the largest
-/// archive then takes over two hours. A server that dribbles holds it no longer than that, and
-/// meanwhile its progress shows and the install may be cancelled.
-constexpr std::int64_t slowLinkBytesPerSecond = 32 << 10;
-constexpr std::chrono::seconds archiveTimeLimit{maxArchiveBytes / slowLinkBytesPerSecond};
 constexpr auto unpackFolder = "www/tileData2";
 constexpr auto tileFolder = "www/tileData";
 
@@ -68,7 +65,6 @@ void TileInstall::startLoad(std::size_t index)
 
     HttpRequest request{.url = m_endpoints.tileArchive(m_archives[index]),
                         .maxReplyBytes = maxArchiveBytes,
-                        .timeLimit = archiveTimeLimit,
                         .onProgress = [this](HttpProgress progress) { onLoadProgress(progress); }};
     m_step = m_platform.http.send(std::move(request), [this, index](const HttpReply& reply) {
         if (reply)

@@ -3,6 +3,12 @@
 #include "tides/TideState.h"
 
 namespace nautelo {
+namespace {
+
+/// The sun table has some 420 kB for eight years; this leaves room for forty.
+constexpr std::int64_t maxSunTableBytes = 2 << 20;
+
+} // namespace
 
 TideTables::TideTables(const Folder& package, const Folder& storage)
     : m_package(package)
@@ -32,11 +38,14 @@ const DayTable& TideTables::sunTable()
 Subscription TideTables::serverSunTable(Http& http, Url address,
                                         std::function<void(const DayTable&)> handler)
 {
-    return http.getIfChanged(std::move(address), m_serverSunTableValidators,
-                             [this, handler = std::move(handler)](Result<HttpUpdate> reply) {
-                                 if (reply && keepServerSunTable(std::move(*reply)))
-                                     handler(m_serverSunTable);
-                             });
+    HttpRequest request{.url = std::move(address),
+                        .known = m_serverSunTableValidators,
+                        .maxReplyBytes = maxSunTableBytes};
+    return http.fetch(std::move(request),
+                      [this, handler = std::move(handler)](Result<HttpUpdate> reply) {
+                          if (reply && keepServerSunTable(std::move(*reply)))
+                              handler(m_serverSunTable);
+                      });
 }
 
 /// A 304 keeps the copy in hand. False when the reply is not a table.

@@ -24,22 +24,36 @@ struct HttpTest : testing::Test {
         return reply.value() ? **reply : "error: " + reply->error().message;
     }
 
-    /// The same for a reply that comes a piece at a time, each 10 s after the one before, which
-    /// restarts the stall limit every time. `took` tells how long it went on.
-    std::string outcomeOfDribble(HttpRequest request)
+    /// "whole", or "error: " and the message, for a reply that comes over a link of that speed by
+    /// the test's clock: each half second's bytes go once their time on the link has passed.
+    /// `took` tells when the reply ended.
+    std::string outcomeAtRate(HttpRequest request, std::int64_t length, std::int64_t bytesPerSecond)
     {
+        const auto valve = std::make_shared<Valve>();
+        web.respond("/link", {.body = std::string(length, 'x'), .valve = valve});
+        request.url = web.origin() + "/link";
         std::int64_t received = 0;
-        std::int64_t seen = 0;
         request.onProgress = [&](HttpProgress progress) { received = progress.received; };
         const auto began = clock.now();
-        const auto handle = start(std::move(request));
-        EXPECT_TRUE(eventually([&] {
-            if (std::exchange(seen, received) != received)
-                clock.advance(10s);
-            return reply.has_value();
-        }));
-        took = clock.now() - began;
-        return reply.value() ? **reply : "error: " + reply->error().message;
+        reply.reset();
+        const auto handle = http.send(std::move(request), [&](const HttpReply& outcome) {
+            reply = outcome;
+            took = clock.now() - began;
+        });
+        for (std::int64_t sent = 0; sent < length && !reply;) {
+            const std::int64_t next = std::min(sent + bytesPerSecond / 2, length);
+            clock.advance(began + Clock::Duration(next * 1000 / bytesPerSecond) - clock.now());
+            if (reply)
+                break;
+            valve->open(next - sent);
+            sent = next;
+            EXPECT_TRUE(eventually([&] { return received == sent || reply; }));
+        }
+        EXPECT_TRUE(eventually([&] { return reply.has_value(); }));
+        valve->open(length); // The server's side ends at once, whatever happened.
+        if (!*reply)
+            return "error: " + reply->error().message;
+        return std::ssize(**reply) == length ? "whole" : "cut short";
     }
 
     LoopbackServer web;
@@ -131,16 +145,27 @@ TEST_F(HttpTest, GivesUpOnASilentServer)
     EXPECT_FALSE(*reply);
 }
 
-TEST_F(HttpTest, GivesUpOnAReplyPastItsTimeLimitHoweverSteadilyItComes)
+TEST_F(HttpTest, GivesARequestTheTimeOfItsLargestReplyOnASlowLinkAndAMinuteAtLeast)
 {
-    const std::string body(300, 'x');
-    web.respond("/dribble", {.body = body, .pace = 5ms});
-    EXPECT_EQ(outcomeOfDribble({web.origin() + "/dribble"}), "error: the reply took too long");
-    EXPECT_EQ(took, smallReplyTimeLimit);
-
-    // A caller that expects a long reply gives it the time.
-    EXPECT_EQ(outcomeOfDribble({.url = web.origin() + "/dribble", .timeLimit = 1h}), body);
-    EXPECT_GT(took, smallReplyTimeLimit);
+    constexpr std::int64_t kib = 1 << 10;
+    constexpr std::int64_t mib = 1 << 20;
+    constexpr const char* tooLong = "error: the reply took too long";
+    const std::tuple<std::int64_t, std::int64_t, std::int64_t, const char*, Clock::Duration>
+        cases[] = {
+            // The largest picture and forecast, at a little more and a little less than 32 KiB/s.
+            {4 * mib, 4 * mib, 33 * kib, "whole", 124'121ms},
+            {2 * mib, 2 * mib, 33 * kib, "whole", 62'060ms},
+            {4 * mib, 4 * mib, 31 * kib, tooLong, 128s},
+            {2 * mib, 2 * mib, 31 * kib, tooLong, 64s},
+            // A small reply, whose largest would take half a minute.
+            {smallReplyBytes, 56 * kib, kib, "whole", 56s},
+            {smallReplyBytes, 64 * kib, kib, tooLong, 60s},
+        };
+    for (const auto& [cap, length, bytesPerSecond, outcome, time] : cases) {
+        EXPECT_EQ(outcomeAtRate({.maxReplyBytes = cap}, length, bytesPerSecond), outcome)
+            << length << " bytes at " << bytesPerSecond << " B/s";
+        EXPECT_EQ(took, time) << length << " bytes at " << bytesPerSecond << " B/s";
+    }
 }
 
 TEST_F(HttpTest, ADroppedHandleHearsNothing)

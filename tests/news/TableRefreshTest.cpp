@@ -162,7 +162,7 @@ TEST_F(Refresh, ADribblingServerIsLetGoAtTheTimeLimitAndTheTableStays)
                            real.launcher, http,        real.connectivity,   real.package,
                            real.storage,  real.stores, real.backgroundFiles};
     TableRefresh slow{watched, endpoints};
-    // A byte at a time, each 10 s after the one before: every one restarts the stall limit.
+    // A byte at a time, each 8 s after the one before: every one restarts the stall limit.
     app.web.respond(path, {.body = table("2") + std::string(1000, '\n'), .pace = 2ms});
 
     for (const bool inHand : {true, false}) {
@@ -175,11 +175,12 @@ TEST_F(Refresh, ADribblingServerIsLetGoAtTheTimeLimitAndTheTableStays)
         slow.checking_Files();
         EXPECT_TRUE(app.until([&] {
             if (std::exchange(seen, http.received) != http.received)
-                app.clock.advance(10s);
+                app.clock.advance(8s);
             const std::string& last = app.debug.lines.back();
             return last.starts_with("XML ") || last.starts_with("New XML");
         }));
-        EXPECT_EQ(app.clock.now() - began, TableRefresh::timeLimit);
+        EXPECT_EQ(app.clock.now() - began,
+                  timeLimit({.maxReplyBytes = TableRefresh::maxTableBytes}));
         EXPECT_EQ(app.debug.lines.back(),
                   std::string(inHand ? "XML loading error: " : "XML download error: ")
                       + "the reply took too long");

@@ -35,8 +35,10 @@ struct Install : AppTest {
         EXPECT_TRUE(app.storage().write("www/tileData/9/old.png", "old"));
     }
 
-    /// Runs an install of the small set to its end.
-    InstallProgress install(const TileInstall::Listener& onStep = {})
+    /// Runs an install of the small set to its end. `drive`, if any, runs first, with the last
+    /// step shown.
+    InstallProgress install(const TileInstall::Listener& onStep = {},
+                            const std::function<void(const InstallProgress&)>& drive = {})
     {
         const Endpoints endpoints(app.config, {});
         InstallProgress last;
@@ -45,6 +47,8 @@ struct Install : AppTest {
             if (onStep)
                 onStep(step);
         });
+        if (drive)
+            drive(last);
         EXPECT_TRUE(app.until(
             [&] { return last.state != State::Running || last.title.starts_with("Trait"); }));
         app.wait(1s);
@@ -130,6 +134,28 @@ TEST_F(Install, ADownloadOfUnknownLengthSaysSoUntilItEnds)
     });
     EXPECT_EQ(end.state, State::Ended);
     EXPECT_THAT(unknown, testing::ElementsAre("[ 1 sur 2 ]"));
+}
+
+TEST_F(Install, AnArchiveHasTheTimeThatItsSizeNeedsOnASlowLink)
+{
+    // A byte each 10 s, so this archive comes in some twenty minutes, where the largest one that
+    // is accepted would have over two hours.
+    const std::string archive = zipArchive({{"9/0.png", "tile"}});
+    const auto valve = std::make_shared<Valve>();
+    app.web.respond("/maps/tileData/9_001.zip", {.body = archive, .valve = valve});
+    int steps = 0;
+    const auto countSteps = [&](const InstallProgress&) { ++steps; };
+    const auto end = install(countSteps, [&](const InstallProgress& last) {
+        for (std::size_t sent = 0; sent < archive.size() && last.state == State::Running; ++sent) {
+            const int before = steps;
+            app.clock.advance(10s);
+            valve->open(1);
+            EXPECT_TRUE(app.until([&] { return steps > before || last.state != State::Running; }));
+        }
+        valve->open(archive.size()); // The server's side ends at once, whatever happened.
+    });
+    EXPECT_EQ(end.state, State::Ended) << app.debug.lines.back();
+    EXPECT_TRUE(app.storage().exists("www/tileData/9/0.png"));
 }
 
 TEST_F(Install, AFailureRecordsNothingAndLeavesInstalledTilesAlone)

@@ -56,7 +56,14 @@ void write(const Response& response, httplib::Response& wire)
     // Providers, unlike plain content, are sent as they are, never compressed if they have a
     // length.
     const auto body = std::make_shared<std::string>(response.body);
-    if (response.pace > std::chrono::milliseconds()) {
+    if (response.valve) {
+        wire.set_content_provider(
+            body->size(), response.contentType,
+            [body, valve = response.valve](size_t offset, size_t length, auto& sink) {
+                const auto bytes = std::min(valve->wait(offset), length);
+                return bytes > 0 && sink.write(body->data() + offset, bytes);
+            });
+    } else if (response.pace > std::chrono::milliseconds()) {
         wire.set_content_provider(body->size(), response.contentType,
                                   [body, pace = response.pace](size_t offset, size_t, auto& sink) {
                                       std::this_thread::sleep_for(pace);
@@ -77,6 +84,20 @@ void write(const Response& response, httplib::Response& wire)
 }
 
 } // namespace
+
+void Valve::open(std::size_t bytes)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_allowed += bytes;
+    m_opened.notify_all();
+}
+
+std::size_t Valve::wait(std::size_t offset)
+{
+    std::unique_lock lock(m_mutex);
+    m_opened.wait_for(lock, std::chrono::seconds(10), [&] { return m_allowed > offset; });
+    return m_allowed > offset ? m_allowed - offset : 0;
+}
 
 struct LoopbackServer::State {
     Response answer(const Request& request)

@@ -3,9 +3,11 @@
 #include "settings/Config.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,22 @@ struct Request {
     std::map<std::string, std::string> headers;
 };
 
+/// Holds a reply back and lets its bytes go only as a test says, so that they come when the test's
+/// own clock says and never several steps at once.
+class Valve {
+public:
+    /// Lets that many more bytes go.
+    void open(std::size_t bytes);
+    /// Waits until some of the bytes from `offset` on may go, and tells how many. None when the
+    /// test has let none go for some seconds.
+    std::size_t wait(std::size_t offset);
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    std::size_t m_allowed = 0;
+};
+
 struct Response {
     std::string body;
     int status = 200;
@@ -32,6 +50,8 @@ struct Response {
     bool chunked = false;
     /// Sends the body a byte at a time, this long apart, as over a link that barely holds.
     std::chrono::milliseconds pace{};
+    /// Sends the body only as fast as this lets it.
+    std::shared_ptr<Valve> valve;
 };
 
 /// A real web server on 127.0.0.1. A path that nothing serves answers 404.
