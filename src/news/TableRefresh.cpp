@@ -4,6 +4,8 @@
 #include "news/TableDocument.h"
 #include "tides/TideTables.h"
 
+#include <utility>
+
 namespace nautelo {
 namespace {
 
@@ -125,8 +127,10 @@ void TableRefresh::store(const HttpUpdate& reply)
     // old copy with its own.
     const Status written = table ? m_platform.storage.write(targetFile, *table) : table.error();
     if (!written) {
-        m_noRoom = m_noRoom || written.error().noRoom;
-        return m_platform.debug.trace("XML download error: " + written.error().message);
+        m_platform.debug.trace("XML download error: " + written.error().message);
+        if (written.error().noRoom)
+            stopForWantOfRoom();
+        return;
     }
 
     m_knownFile = m_platform.storage.info(targetFile);
@@ -138,6 +142,19 @@ void TableRefresh::store(const HttpUpdate& reply)
     keepValidators(reply.validators);
     m_platform.debug.trace("New XML file downloaded and saved.");
     m_replaced.notify();
+}
+
+/// A refresh still under way would only download the table to throw it away, and so would a later
+/// one in this run.
+void TableRefresh::stopForWantOfRoom()
+{
+    m_noRoom = true;
+    for (Request* other : {&m_oldest, &m_newest}) {
+        if (std::exchange(*other, std::nullopt)) {
+            m_platform.debug.trace(
+                "XML download stopped: the last download found no room on the disk.");
+        }
+    }
 }
 
 std::optional<std::string> TableRefresh::storedVersion(std::string_view serverCopy)

@@ -27,6 +27,7 @@ private:
     void compareVersions(const HttpUpdate& reply);
     void downloadXML(Request& request);
     void store(const HttpUpdate& reply);
+    void stopForWantOfRoom();
     /// Unset when the stored copy is missing or damaged.
     std::optional<std::string> storedVersion(std::string_view serverCopy);
     /// What the server said of the stored copy; empty unless they were written for that very file.
@@ -38,7 +39,7 @@ private:
     Signal<> m_replaced;
 
     /// Set once a table could not be stored for want of room. Until the app starts again, a refresh
-    /// would only download the table to throw it away.
+    /// would only download the table to throw it away, so none starts and the one under way ends.
     bool m_noRoom = false;
 
     /// The table has some 7 MB, so it is read again only when its file has changed.

@@ -154,6 +154,38 @@ TEST_F(Refresh, AFailedWriteLeavesTheOldTableWithItsValidators)
     EXPECT_EQ(replacements, 1);
 }
 
+TEST_F(Refresh, ATableWithoutRoomEndsTheOtherRefreshUnderWay)
+{
+    // Both are asked for before either gets a byte. The first then gets its table at once, and
+    // the second a byte at a time, so that it is still on its way when the first finds no room.
+    app.web.hold(path);
+    app.web.serve(path, table("1"));
+    refresh.checking_Files();
+    ASSERT_TRUE(app.until([&] { return app.web.requests(path).size() == 1; }));
+    app.web.respond(path, {.body = table("2"), .pace = 20ms});
+    refresh.checking_Files();
+    ASSERT_TRUE(app.until([&] { return app.web.requests(path).size() == 2; }));
+    const auto ends = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(app.debug.lines, std::back_inserter(lines), [](const auto& line) {
+            return line.starts_with("XML ") || line.starts_with("New XML");
+        });
+        return lines;
+    };
+    {
+        const FullDisk full;
+        app.web.release(path);
+        ASSERT_TRUE(app.until([&] { return !ends().empty(); }));
+    }
+    // Room enough again, and time enough for the second table to have come whole.
+    letEventsPass(2s);
+    EXPECT_THAT(ends(), testing::ElementsAre("XML download error: cannot write horaires3.xml",
+                                             "XML download stopped: the last download found no "
+                                             "room on the disk."));
+    EXPECT_FALSE(app.storage().exists(file));
+    EXPECT_EQ(replacements, 0);
+}
+
 TEST_F(Refresh, ADribblingServerIsLetGoAtTheTimeLimitAndTheTableStays)
 {
     const Platform& real = app.platform();

@@ -5,6 +5,10 @@ namespace {
 
 using enum SendOutcome::Kind;
 
+/// There is room for one report that waits.
+constexpr const char* replacedByTheNext =
+    "\n\nAttention\u00A0: si un nouveau signalement ne peut pas partir, il le remplacera.";
+
 OutcomeWording thanks(SendOutcome outcome, bool ofTheForm)
 {
     std::string text = ofTheForm ? "Merci\u00A0! Votre signalement a bien été reçu."
@@ -37,18 +41,17 @@ OutcomeWording outcomeWording(SendOutcome outcome, bool ofTheForm)
                 + " Votre signalement n’a pas pu être enregistré sur cet appareil\u00A0: il sera "
                   "perdu si Nautelo se ferme avant son envoi."};
     }
-    // Without a service, nothing will take it later.
-    if (ofTheForm && outcome.kind == NoService)
-        return {"Signalement conservé", why + " Votre signalement y reste enregistré."};
+    // Without a service, nothing will take it in this run, and the next one kept takes its place.
+    if (ofTheForm && outcome.kind == NoService) {
+        return {"Signalement conservé",
+                why + " Votre signalement y reste enregistré, en attente." + replacedByTheNext};
+    }
     if (ofTheForm) {
         return {"Signalement en attente",
                 why + " Votre signalement est enregistré sur cet appareil et partira plus tard."};
     }
-    return {
-        "Un signalement attend déjà",
-        why
-            + " Votre précédent signalement reste en attente.\n\nAttention\u00A0: si un nouveau "
-              "signalement ne peut pas partir, il le remplacera."};
+    return {"Un signalement attend déjà",
+            why + " Votre précédent signalement reste en attente." + replacedByTheNext};
 }
 
 } // namespace nautelo

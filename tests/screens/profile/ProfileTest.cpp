@@ -197,5 +197,30 @@ TEST_F(Profile, ASecondCloseThatCannotSaveLeavesWithWhatStorageHolds)
     EXPECT_EQ(onDisk(key::user_name), "Autre");
 }
 
+TEST_F(Profile, AfterASaveThatWorksAFailedCloseStaysOnceMore)
+{
+    app.launchToHome();
+    ASSERT_TRUE(app.storage().makeFolder("stores"));
+    app.goTo(ScreenId::Profile);
+    app.type("nom_txt", "Wéma");
+    {
+        const ReadOnlyFolder readOnly(app.dataFolder.path() + "/stores");
+        app.tap("closeAll");
+        ASSERT_EQ(app.screen(), ScreenId::Profile);
+    }
+    app.pick("chooseBoat", "Va'a");
+    ASSERT_FALSE(app.shows("saveWarning"));
+    {
+        const FullDisk full;
+        app.tap("closeAll");
+        ASSERT_EQ(app.screen(), ScreenId::Profile);
+        EXPECT_TRUE(app.shows("saveWarning"));
+        app.tap("closeAll");
+    }
+    EXPECT_EQ(app.screen(), ScreenId::Home);
+    EXPECT_EQ(onDisk(key::boat), "Va'a");
+    EXPECT_EQ(onDisk(key::user_name), "");
+}
+
 } // namespace
 } // namespace nautelo::test

@@ -196,31 +196,57 @@ TEST_F(Report, OnAFullDiskSaysItIsNotKeptAndLeavesTheStoreWhole)
 
 TEST_F(Report, ALaterOneReplacesAllOfThePendingOneAfterAWarning)
 {
-    app.setOnline(false);
-    enter();
-    app.type("phoneTxt", "h@example.nc");
-    app.tap("deux");
-    send("1");
-    app.tap("send_later/ok_btn");
+    const Config working = app.config;
+    const struct {
+        const char* what;
+        std::function<void()> keep;
+        /// What the form's own panel says, besides that it is kept. One that no service will take
+        /// warns there already.
+        const char* formSays;
+        const char* picture;
+    } cases[] = {
+        {"offline", [&] { app.setOnline(false); }, "partira plus tard", "report-already-pending"},
+        {"no service", [&] { app.config.observationsKey.clear(); }, "remplacera", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.settings().remove(key::must_send_data);
+        app.web.forgetRequests();
+        app.config = working;
+        app.setOnline(true);
+        c.keep();
+        enter();
+        app.type("phoneTxt", "h@example.nc");
+        app.tap("deux");
+        send("1");
+        ASSERT_TRUE(app.untilShown("send_later"));
+        EXPECT_THAT(app.textsIn("send_later"), HasSubstr(c.formSays));
+        app.tap("send_later/ok_btn");
 
-    app.settings().remove(key::Userprofondeur);
-    app.goTo(ScreenId::Report);
-    ASSERT_TRUE(app.untilShown("send_later"));
-    EXPECT_THAT(app.textsIn("send_later"), HasSubstr("remplacera"));
-    app.picture("report-already-pending");
-    app.tap("send_later/ok_btn");
-    EXPECT_EQ(pending(), "1");
-    send("2");
-    app.tap("send_later/ok_btn");
+        app.settings().remove(key::Userprofondeur);
+        app.goTo(ScreenId::Report);
+        ASSERT_TRUE(app.untilShown("send_later"));
+        EXPECT_THAT(app.textsIn("send_later"), HasSubstr("remplacera"));
+        if (c.picture)
+            app.picture(c.picture);
+        app.tap("send_later/ok_btn");
+        EXPECT_EQ(pending(), "1");
+        send("2");
+        ASSERT_TRUE(app.untilShown("send_later"));
+        EXPECT_THAT(app.textsIn("send_later"), HasSubstr(c.formSays));
+        app.tap("send_later/ok_btn");
+        EXPECT_EQ(pending(), "2");
 
-    app.setOnline(true);
-    app.goTo(ScreenId::Report);
-    ASSERT_TRUE(app.untilShown("confirmation_window"));
-    EXPECT_THAT(numbersPosted(), ElementsAre("2"));
-    EXPECT_THAT(app.web.requests(observationsPath).front().body,
-                testing::AllOf(HasSubstr(R"("observer_tel":"")"), Not(HasSubstr("observer_email")),
-                               Not(HasSubstr("depth_range")),
-                               Not(HasSubstr("observation_method"))));
+        app.config = working;
+        app.setOnline(true);
+        enter();
+        ASSERT_TRUE(app.untilShown("confirmation_window"));
+        EXPECT_THAT(numbersPosted(), ElementsAre("2"));
+        EXPECT_THAT(app.web.requests(observationsPath).front().body,
+                    testing::AllOf(HasSubstr(R"("observer_tel":"")"),
+                                   Not(HasSubstr("observer_email")), Not(HasSubstr("depth_range")),
+                                   Not(HasSubstr("observation_method"))));
+    }
 }
 
 TEST_F(Report, TheFormAlwaysFollowsThePendingOne)
