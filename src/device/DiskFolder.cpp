@@ -217,8 +217,8 @@ std::vector<std::string> DiskFolder::removeUnfinishedCopies(const std::atomic<bo
         const QString path = entries.next();
         if (!isLeftOverCopy(QFile::encodeName(entries.fileName()).toStdString()))
             continue;
-        // The walk was seen to pass through a linked folder on some file systems, so a copy counts
-        // only where its folder is the one that its path names.
+        // Whatever way the walk took, a copy counts only where its folder is the one that its path
+        // names: a folder reached through a link is not the app's.
         const QString folder = root.relativeFilePath(entries.fileInfo().path());
         if (QFileInfo(entries.fileInfo().path()).canonicalFilePath()
                 == QDir::cleanPath(realRoot + '/' + folder)
