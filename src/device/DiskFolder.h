@@ -23,7 +23,7 @@ public:
     Result<std::string> read(std::string_view path) const override;
     void peruse(std::string_view path,
                 const std::function<void(std::string_view)>& reader) const override;
-    std::optional<FileInfo> info(std::string_view path) const override;
+    Result<FileInfo> info(std::string_view path) const override;
     std::vector<FileInfo> list(std::string_view path) const override;
     Url url(std::string_view path) const override;
 
