@@ -164,15 +164,15 @@ bool makePrivateFolder(const QString& fullPath)
     }
     if (made == 0)
         return true;
-    if (errno != EEXIST)
-        return false;
-    // Refused only when a look tells that it is no folder, or a link that leads nowhere.
+    // Something may be there. A look that tells it is a folder takes it. Once the folder was found
+    // to be there, only a look that tells it is no folder, or a link that leads nowhere, refuses
+    // it; a look that fails says nothing against it. errno stays why the folder was not made.
+    const int cause = errno;
     struct stat state {};
-    if (::stat(name.constData(), &state) == 0)
-        return S_ISDIR(state.st_mode);
-    const bool untold = !isNothingThere(errno);
-    errno = EEXIST;
-    return untold;
+    const bool looked = ::stat(name.constData(), &state) == 0;
+    const bool taken = looked ? S_ISDIR(state.st_mode) : cause == EEXIST && !isNothingThere(errno);
+    errno = cause;
+    return taken;
 }
 
 DiskFolder::DiskFolder(const QString& root)

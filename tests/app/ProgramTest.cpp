@@ -109,20 +109,27 @@ TEST_F(Program, KeepsItsStoreThroughEveryFailedLookOrReadAndReadsItAtTheNextLaun
     app.settings().set(key::numberAppOpen, 4);
     ASSERT_TRUE(app.settings().save());
     double launches = 4;
+    const std::string week = "tides/NOUMEA_NUMBO/tidesData.xml";
+    ASSERT_TRUE(app.storage().write(week, "<week/>"));
+    const auto weekInHand = fileState(app.dataFolder.path() + "/" + week);
 
-    // A store that could not be read stays as it is. A look that fails is no reason to take it for
-    // absent or empty, nor the data folder for one to make: the store is read whole, and counts
-    // the launch.
+    // A store that could not be read stays as it is. A look that fails is no reason to take a file
+    // for absent or empty, nor the data folder for one to make: the store is read whole, and
+    // counts the launch, and the week in hand stays.
     struct Fault {
         const char* as;
         std::string file;
         bool leavesItUnread;
     };
     const std::vector<Fault> faults{
-        {"open EIO", path, true},      {"open EMFILE", path, true},
-        {"read EIO", path, true},      {"short", path, true},
-        {"access EIO", path, false},   {"stat EIO", path, false},
+        {"open EIO", path, true},
+        {"open EMFILE", path, true},
+        {"read EIO", path, true},
+        {"short", path, true},
+        {"access EIO", path, false},
+        {"stat EIO", path, false},
         {"stat EIO", app.dataFolder.path(), false},
+        {"access EIO", week, false},
     };
     for (const auto& fault : faults) {
         const std::string row = std::string(fault.as) + " on " + fault.file;
@@ -142,6 +149,7 @@ TEST_F(Program, KeepsItsStoreThroughEveryFailedLookOrReadAndReadsItAtTheNextLaun
         EXPECT_EQ(process.exitCode(), 0) << row;
         const auto output = process.readAll().toStdString();
         EXPECT_EQ(app.storage().list("stores").size(), 1) << row << ": nothing set aside";
+        EXPECT_TRUE(fileState(app.dataFolder.path() + "/" + week) == weekInHand) << row;
 
         if (fault.leavesItUnread) {
             EXPECT_THAT(output, HasSubstr(path + ": cannot read " + path
