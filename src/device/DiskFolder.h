@@ -42,7 +42,8 @@ private:
     QString m_root;
 };
 
-/// Makes a folder, and those that lead to it, readable by the owner only.
+/// Makes a folder, and those that lead to it, readable by the owner only. One that is there is
+/// taken as it is, unless a look tells that it is no folder.
 bool makePrivateFolder(const QString& fullPath);
 
 } // namespace nautelo
