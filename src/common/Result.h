@@ -11,6 +11,9 @@ struct Error {
     std::string message;
     /// The storage had no room for what was written, which freeing some space would mend.
     bool noRoom = false;
+    /// Nothing is at the path: the storage could tell, and found no file. Any other failure says
+    /// nothing of what is there.
+    bool missing = false;
 };
 
 /// A value, or the error that stands in its place.

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace nautelo {
@@ -28,6 +31,75 @@ Status outcome(bool succeeded, std::string_view action, std::string_view path)
         return Done{};
     return Error{std::string("cannot ").append(action).append(" ").append(path)};
 }
+
+/// The file system could tell, and found nothing at the path: not even the folder that would hold
+/// it. Every other cause leaves it unknown whether something is there.
+bool isNothingThere(int cause)
+{
+    return cause == ENOENT || cause == ENOTDIR;
+}
+
+/// For a failure that errno tells the cause of.
+Error lookError(std::string_view action, std::string_view path)
+{
+    return {.message = std::string("cannot ").append(action).append(" ").append(path),
+            .missing = isNothingThere(errno)};
+}
+
+std::int64_t milliseconds(const timespec& time)
+{
+    return std::int64_t{time.tv_sec} * 1000 + time.tv_nsec / 1'000'000;
+}
+
+/// An open file's bytes, up to the read that finds no more. The size that the file gives is only
+/// a guess at how many there are, and is not needed: a file whose size cannot be told reads whole
+/// all the same. A file that ends before that size reads short, which is no read.
+std::optional<std::string> readToEnd(int file)
+{
+    struct stat state {};
+    const bool sized = ::fstat(file, &state) == 0 && state.st_size >= 0;
+    // One byte more than the size, so that the read which finds the end needs no more room.
+    std::string bytes(sized ? static_cast<std::size_t>(state.st_size) + 1 : 64 * 1024, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const auto length = ::read(file, bytes.data() + filled, bytes.size() - filled);
+        if (length < 0 && errno == EINTR)
+            continue;
+        if (length < 0)
+            return std::nullopt;
+        if (length == 0)
+            break;
+        filled += static_cast<std::size_t>(length);
+    }
+    if (sized && filled < static_cast<std::size_t>(state.st_size))
+        return std::nullopt;
+    bytes.resize(filled);
+    return bytes;
+}
+
+/// A handle that closes when it goes, for reading.
+class OpenFile {
+public:
+    explicit OpenFile(const QString& fullPath)
+        : m_file(::open(QFile::encodeName(fullPath).constData(), O_RDONLY | O_CLOEXEC))
+    {
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile()
+    {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+
+    /// Negative when it could not be opened, with errno telling why.
+    int handle() const { return m_file; }
+
+private:
+    int m_file;
+};
 
 // A write fails for want of room when the disk or the quota is full, or when the file would pass
 // the size that the process may write. errno says which, if it is read before anything can set it.
@@ -110,10 +182,27 @@ bool isLeftOverCopy(std::string_view name)
 
 bool makePrivateFolder(const QString& fullPath)
 {
-    const QFileInfo folder(fullPath);
-    if (folder.exists())
-        return folder.isDir();
-    return makePrivateFolder(folder.path()) && QDir().mkdir(fullPath, ownerOnly | QFile::ExeOwner);
+    // Made first, and looked at only when something is there already: a look that fails says
+    // nothing of the folder, which must not then be taken for one to make.
+    const QByteArray name = QFile::encodeName(fullPath);
+    int made = ::mkdir(name.constData(), S_IRWXU);
+    if (made != 0 && errno == ENOENT) {
+        const QString parent = QFileInfo(fullPath).path();
+        if (parent == fullPath || !makePrivateFolder(parent))
+            return false;
+        made = ::mkdir(name.constData(), S_IRWXU);
+    }
+    if (made == 0)
+        return true;
+    // Something may be there. A look that tells it is a folder takes it. Once the folder was found
+    // to be there, only a look that tells it is no folder, or a link that leads nowhere, refuses
+    // it; a look that fails says nothing against it. errno stays why the folder was not made.
+    const int cause = errno;
+    struct stat state {};
+    const bool looked = ::stat(name.constData(), &state) == 0;
+    const bool taken = looked ? S_ISDIR(state.st_mode) : cause == EEXIST && !isNothingThere(errno);
+    errno = cause;
+    return taken;
 }
 
 DiskFolder::DiskFolder(const QString& root)
@@ -128,30 +217,44 @@ QString DiskFolder::locate(std::string_view path) const
 
 Result<std::string> DiskFolder::read(std::string_view path) const
 {
-    QFile file(locate(path));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        std::string bytes(file.size(), '\0');
-        if (file.read(bytes.data(), std::ssize(bytes)) == std::ssize(bytes))
-            return bytes;
-    }
+    const OpenFile file(locate(path));
+    if (file.handle() < 0)
+        return lookError("read", path);
+    if (auto bytes = readToEnd(file.handle()))
+        return std::move(*bytes);
     return outcome(false, "read", path).error();
 }
 
 void DiskFolder::peruse(std::string_view path,
                         const std::function<void(std::string_view)>& reader) const
 {
-    QFile file(locate(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const OpenFile file(locate(path));
+    if (file.handle() < 0)
         return;
-    const auto size = file.size();
-    if (const uchar* bytes = file.map(0, size))
-        reader({reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)});
+    // Only a size that the open file gave is mapped; any other file is read whole.
+    struct stat state {};
+    if (::fstat(file.handle(), &state) == 0 && state.st_size > 0) {
+        const auto size = static_cast<std::size_t>(state.st_size);
+        void* bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.handle(), 0);
+        if (bytes != MAP_FAILED) {
+            reader({static_cast<const char*>(bytes), size});
+            ::munmap(bytes, size);
+            return;
+        }
+    }
+    if (const auto bytes = readToEnd(file.handle()))
+        reader(*bytes);
 }
 
-std::optional<FileInfo> DiskFolder::info(std::string_view path) const
+Result<FileInfo> DiskFolder::info(std::string_view path) const
 {
-    const QFileInfo file(locate(path));
-    return file.exists() ? std::optional(describe(file)) : std::nullopt;
+    const QString fullPath = locate(path);
+    struct stat state {};
+    if (::stat(QFile::encodeName(fullPath).constData(), &state) != 0)
+        return lookError("look at", path);
+    const std::chrono::milliseconds modified(milliseconds(state.st_mtim));
+    return FileInfo{QFileInfo(fullPath).fileName().toStdString(), S_ISDIR(state.st_mode),
+                    state.st_size, Instant(modified)};
 }
 
 std::vector<FileInfo> DiskFolder::list(std::string_view path) const
@@ -244,7 +347,7 @@ Status DiskFolder::remove(std::string_view path)
     const QFileInfo entry(locate(path));
     if (entry.isDir() && !entry.isSymLink())
         return outcome(QDir(entry.filePath()).removeRecursively(), "remove", path);
-    return outcome(QFile::remove(entry.filePath()) || !exists(path), "remove", path);
+    return outcome(QFile::remove(entry.filePath()) || missing(path), "remove", path);
 }
 
 } // namespace nautelo

@@ -31,7 +31,7 @@ public:
     Result<std::string> read(std::string_view path) const override;
     void peruse(std::string_view path,
                 const std::function<void(std::string_view)>& reader) const override;
-    std::optional<FileInfo> info(std::string_view path) const override;
+    Result<FileInfo> info(std::string_view path) const override;
     std::vector<FileInfo> list(std::string_view path) const override;
     Url url(std::string_view path) const override;
 
@@ -50,7 +50,8 @@ private:
     QString m_root;
 };
 
-/// Makes a folder, and those that lead to it, readable by the owner only.
+/// Makes a folder, and those that lead to it, readable by the owner only. One that is there is
+/// taken as it is, unless a look tells that it is no folder.
 bool makePrivateFolder(const QString& fullPath);
 
 } // namespace nautelo

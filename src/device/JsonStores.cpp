@@ -51,9 +51,11 @@ public:
         , m_storage(storage)
         , m_debug(debug)
     {
-        if (!m_storage.exists(m_path))
-            return;
+        // Read with no look first: only a read tells that nothing is there, and a look that
+        // failed would take a store for absent.
         const auto text = m_storage.read(m_path);
+        if (!text && text.error().missing)
+            return;
         if (!text) {
             // A read that failed says nothing of the bytes: the file stays for the next run to
             // read, and this run, which does not know what it holds, does not write over it.

@@ -10,7 +10,8 @@ namespace nautelo {
 
 /// Keeps each store as one JSON object in "stores/<name>.json", and saves them all when it goes.
 /// Bytes that do not parse are set aside under another name, and the store starts empty. A file
-/// that cannot be read stays as it is: the store starts empty too, and is not saved in that run.
+/// that cannot be read, for any cause but its absence, stays as it is: the store starts empty too,
+/// and is not saved in that run.
 class JsonStores final : public Stores {
 public:
     JsonStores(Storage& storage, DebugOutput& debug);

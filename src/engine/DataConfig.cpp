@@ -16,7 +16,11 @@ bool DataConfig::needsDownload(const std::string& key)
 {
     const auto file = m_platform.storage.info(fileOf(key));
     if (!file) {
-        if (const auto created = m_platform.storage.write(fileOf(key), ""); !created)
+        // An empty file marks the week as never downloaded, but only where nothing was: a look
+        // that failed must not empty a week in hand.
+        const auto created =
+            file.error().missing ? m_platform.storage.write(fileOf(key), "") : Status(file.error());
+        if (!created)
             m_platform.debug.trace(created.error().message);
         return true;
     }

@@ -14,7 +14,8 @@ constexpr std::string_view targetFile = storedTideTimesFile;
 /// they belong to.
 constexpr std::string_view validatorsFile = "horaires3.validators";
 
-std::optional<std::string> valueOf(const Result<std::string>& result)
+template <typename T>
+std::optional<T> valueOf(const Result<T>& result)
 {
     return result ? std::optional(*result) : std::nullopt;
 }
@@ -60,7 +61,7 @@ void TableRefresh::checking_Files()
         return m_platform.debug.trace(
             "XML not checked: the last download found no room on the disk.");
     Request& request = m_oldest ? m_newest : m_oldest;
-    if (m_platform.storage.exists(targetFile))
+    if (!m_platform.storage.missing(targetFile))
         return checkXMLVersion(request);
     m_platform.debug.trace("Local XML file does not exist.");
     downloadXML(request);
@@ -133,7 +134,7 @@ void TableRefresh::store(const HttpUpdate& reply)
         return;
     }
 
-    m_knownFile = m_platform.storage.info(targetFile);
+    m_knownFile = valueOf(m_platform.storage.info(targetFile));
     m_knownVersion = valueOf(announcedTableVersion(*table));
     if (reply.validators.empty()) {
         if (const Status removed = m_platform.storage.remove(validatorsFile); !removed)
@@ -159,7 +160,7 @@ void TableRefresh::stopForWantOfRoom()
 
 std::optional<std::string> TableRefresh::storedVersion(std::string_view serverCopy)
 {
-    if (const auto file = m_platform.storage.info(targetFile); file != m_knownFile) {
+    if (const auto file = valueOf(m_platform.storage.info(targetFile)); file != m_knownFile) {
         const auto text = m_platform.storage.read(targetFile);
         if (!text)
             return std::nullopt;

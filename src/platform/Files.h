@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,19 +26,27 @@ class Folder {
 public:
     virtual ~Folder() = default;
 
+    /// The file's bytes, whole. The error is `missing` only when nothing is there.
     virtual Result<std::string> read(std::string_view path) const = 0;
     /// Shows a large file to `reader` without copying it. The bytes last only for that call, which
     /// is not made when the file cannot be read.
     virtual void peruse(std::string_view path,
                         const std::function<void(std::string_view)>& reader) const = 0;
-    /// Unset when nothing is there.
-    virtual std::optional<FileInfo> info(std::string_view path) const = 0;
+    /// The error is `missing` only when nothing is there, and a look that failed is not.
+    virtual Result<FileInfo> info(std::string_view path) const = 0;
     /// What a folder holds, by name; nothing when it is missing.
     virtual std::vector<FileInfo> list(std::string_view path) const = 0;
     /// The address under which a web view or a picture loads the file.
     virtual Url url(std::string_view path) const = 0;
 
-    bool exists(std::string_view path) const { return info(path).has_value(); }
+    /// Whether a look found it.
+    bool exists(std::string_view path) const { return static_cast<bool>(info(path)); }
+    /// Whether a look found that nothing is there; false too when the look itself failed.
+    bool missing(std::string_view path) const
+    {
+        const auto file = info(path);
+        return !file && file.error().missing;
+    }
 };
 
 /// The app's private storage, which only its owner can read.

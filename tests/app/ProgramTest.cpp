@@ -97,7 +97,7 @@ TEST_F(Program, KeepsItsStoreWholeWhenTheDiskCannotTakeTheNewOne)
     }
 }
 
-TEST_F(Program, LeavesAStoreThatItCouldNotReadAsItIsAndReadsItAtTheNextLaunch)
+TEST_F(Program, KeepsItsStoreThroughEveryFailedLookOrReadAndReadsItAtTheNextLaunch)
 {
     const std::string path = "stores/myAppSavedData45.json";
     setLanguage(app.settings(), Language::English);
@@ -108,30 +108,64 @@ TEST_F(Program, LeavesAStoreThatItCouldNotReadAsItIsAndReadsItAtTheNextLaunch)
     app.settings().set(key::boat, "Kayak");
     app.settings().set(key::numberAppOpen, 4);
     ASSERT_TRUE(app.settings().save());
-    const auto stored = fileState(app.dataFolder.path() + "/" + path);
+    double launches = 4;
+    const std::string week = "tides/NOUMEA_NUMBO/tidesData.xml";
+    ASSERT_TRUE(app.storage().write(week, "<week/>"));
+    const auto weekInHand = fileState(app.dataFolder.path() + "/" + week);
 
-    for (const char* fault : {"open EIO", "open EMFILE", "read EIO", "short"}) {
+    // A store that could not be read stays as it is. A look that fails is no reason to take a file
+    // for absent or empty, nor the data folder for one to make: the store is read whole, and
+    // counts the launch, and the week in hand stays.
+    struct Fault {
+        const char* as;
+        std::string file;
+        bool leavesItUnread;
+    };
+    const std::vector<Fault> faults{
+        {"open EIO", path, true},
+        {"open EMFILE", path, true},
+        {"read EIO", path, true},
+        {"short", path, true},
+        {"access EIO", path, false},
+        {"stat EIO", path, false},
+        {"stat EIO", app.dataFolder.path(), false},
+        {"access EIO", week, false},
+    };
+    for (const auto& fault : faults) {
+        const std::string row = std::string(fault.as) + " on " + fault.file;
+        const auto stored = fileState(app.dataFolder.path() + "/" + path);
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LD_PRELOAD", ONE_FAILED_READ);
         environment.insert("ASAN_OPTIONS",
                            environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-        environment.insert("ONE_FAILED_READ", QString::fromStdString(path));
-        environment.insert("ONE_FAILED_READ_AS", fault);
+        environment.insert("ONE_FAILED_READ", QString::fromStdString(fault.file));
+        environment.insert("ONE_FAILED_READ_AS", fault.as);
         process.setProcessEnvironment(environment);
-        const auto launches = app.web.requests(probePath).size() + 1;
+        const auto probes = app.web.requests(probePath).size() + 1;
         start("[pages]\nprobe = " + app.config.probePage + "\n");
-        EXPECT_TRUE(started(launches));
+        EXPECT_TRUE(started(probes)) << row;
         EXPECT_TRUE(signalIfRunning(process.processId(), SIGTERM));
         EXPECT_TRUE(process.waitForFinished());
-        EXPECT_EQ(process.exitCode(), 0) << fault;
+        EXPECT_EQ(process.exitCode(), 0) << row;
         const auto output = process.readAll().toStdString();
+        EXPECT_EQ(app.storage().list("stores").size(), 1) << row << ": nothing set aside";
+        EXPECT_TRUE(fileState(app.dataFolder.path() + "/" + week) == weekInHand) << row;
 
-        EXPECT_THAT(output, HasSubstr(path + ": cannot read " + path
-                                      + "; left as it is, and not written in this run"))
-            << fault;
-        EXPECT_THAT(output, HasSubstr("Store not saved: " + path + " is unreadable")) << fault;
-        EXPECT_TRUE(fileState(app.dataFolder.path() + "/" + path) == stored) << fault;
-        EXPECT_EQ(app.storage().list("stores").size(), 1) << fault << ": nothing set aside";
+        if (fault.leavesItUnread) {
+            EXPECT_THAT(output, HasSubstr(path + ": cannot read " + path
+                                          + "; left as it is, and not written in this run"))
+                << row;
+            EXPECT_THAT(output, HasSubstr("Store not saved: " + path + " is unreadable")) << row;
+            EXPECT_TRUE(fileState(app.dataFolder.path() + "/" + path) == stored) << row;
+            continue;
+        }
+        EXPECT_THAT(output, testing::Not(HasSubstr(path + ":"))) << row;
+        app.quit(); // So that the store is read again, from its file.
+        const auto text = [&](key::Text key) { return app.settings().get(key).value_or(""); };
+        EXPECT_EQ(text(key::user_name), "Wéma") << row;
+        EXPECT_EQ(text(key::phoneNumber_friend), "88.99.00") << row;
+        EXPECT_EQ(text(key::boat), "Kayak") << row;
+        EXPECT_EQ(app.settings().get(key::numberAppOpen), ++launches) << row;
     }
 
     app.launch();
@@ -142,7 +176,7 @@ TEST_F(Program, LeavesAStoreThatItCouldNotReadAsItIsAndReadsItAtTheNextLaunch)
     EXPECT_EQ(app.text("nom_txt"), "Wéma");
     EXPECT_EQ(app.text("phoneAmis_txt"), "88.99.00");
     EXPECT_EQ(app.text("chooseBoat"), "Kayak");
-    EXPECT_EQ(app.settings().get(key::numberAppOpen), 5);
+    EXPECT_EQ(app.settings().get(key::numberAppOpen), launches + 1);
 }
 
 } // namespace

@@ -324,5 +324,37 @@ TEST_F(StoresTest, AWriteThatAFailedSaveRevertsIsAsStoredAndTheOthersGoWithTheNe
     EXPECT_EQ(next.get(key::user_name), "Léa");
 }
 
+TEST(Files, AreReadToTheirEndWhateverSizeTheyGive)
+{
+    // This file system gives its files no size.
+    const DiskFolder system("/proc/self");
+    const auto read = system.read("status");
+    ASSERT_TRUE(read);
+    std::string perused;
+    system.peruse("status", [&](std::string_view bytes) { perused = bytes; });
+    for (const auto& bytes : {*read, perused}) {
+        EXPECT_TRUE(bytes.starts_with("Name:")) << bytes;
+        EXPECT_THAT(bytes, testing::HasSubstr("\nnonvoluntary_ctxt_switches:")) << bytes;
+    }
+}
+
+TEST(Files, AFolderIsMadeWhereNothingIsAndTakenWhereOneIs)
+{
+    TemporaryFolder folder;
+    folder.write("file", "bytes");
+    std::filesystem::create_symlink(folder.path() + "/nowhere", folder.path() + "/link");
+    const std::pair<const char*, bool> cases[] = {{"", true},
+                                                  {"new/and/deeper", true},
+                                                  {"file", false},
+                                                  {"file/below", false},
+                                                  {"link", false}};
+    for (const auto& [path, made] : cases) {
+        const auto fullPath = folder.path() + "/" + path;
+        EXPECT_EQ(makePrivateFolder(QString::fromStdString(fullPath)), made) << path;
+        EXPECT_EQ(std::filesystem::is_directory(fullPath), made) << path;
+    }
+    EXPECT_TRUE(ownerOnly(folder.path() + "/new/and"));
+}
+
 } // namespace
 } // namespace nautelo::test

@@ -235,10 +235,10 @@ TEST_F(Refresh, AServerThatKeepsValidatorsSendsEachTableOnce)
 {
     app.web.handle(path, staticFile(table("4.5"), "Mon, 29 Dec 2025 10:00:00 GMT"));
     EXPECT_EQ(run(), 1);
-    const auto written = app.storage().info(file);
+    const auto written = *app.storage().info(file);
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(app.debug.lines.back(), "XML file is up to date.");
-    EXPECT_EQ(app.storage().info(file), written);
+    EXPECT_EQ(*app.storage().info(file), written);
     EXPECT_EQ(app.web.bodyBytes(path), table("4.5").size());
 
     app.web.handle(path, staticFile(table("4.6"), "Tue, 30 Dec 2025 10:00:00 GMT"));

@@ -209,7 +209,8 @@ TEST_F(Install, AnEntryThatUnderstatesItsSizeIsCutShort)
     const auto unpackedSize = archive.rfind("PK\1\2") + 24;
     archive.replace(unpackedSize, 4, std::string("\1\0\0\0", 4));
     EXPECT_FALSE(unzip(archive, {.bytes = 1000}));
-    EXPECT_LE(app.storage().info("out/8/0.png").value_or(FileInfo{}).size, 1000);
+    const auto unpacked = app.storage().info("out/8/0.png");
+    EXPECT_LE(unpacked ? unpacked->size : 0, 1000);
 }
 
 } // namespace
