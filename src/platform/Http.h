@@ -101,12 +101,6 @@ public:
         });
     }
 
-    /// A GET that a server may answer with 304 when the copy with those validators is current.
-    Subscription getIfChanged(Url url, Validators known, UpdateHandler handler)
-    {
-        return fetch({.url = std::move(url), .known = std::move(known)}, std::move(handler));
-    }
-
     Subscription get(Url url, Handler handler)
     {
         return send({.url = std::move(url)}, std::move(handler));

@@ -97,8 +97,8 @@ TEST_F(HttpTest, AsksForABodyOnlyIfItHasChanged)
     web.handle("/table", staticFile("table", date));
     const auto fetch = [&](const std::string& path, Validators known) {
         std::optional<Result<HttpUpdate>> update;
-        const auto handle = http.getIfChanged(web.origin() + path, std::move(known),
-                                              [&](Result<HttpUpdate> reply) { update = reply; });
+        const auto handle = http.fetch({.url = web.origin() + path, .known = std::move(known)},
+                                       [&](Result<HttpUpdate> reply) { update = reply; });
         EXPECT_TRUE(eventually([&] { return update.has_value(); }));
         return update && *update ? **update : HttpUpdate{.body = "error"};
     };
