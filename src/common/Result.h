@@ -6,6 +6,14 @@
 
 namespace nautelo {
 
+/// What stands at a path where a file to read was looked for, when it is none.
+enum class NotAFile {
+    No,
+    Folder,
+    /// A FIFO, a device or a socket, on which a read could wait for ever or never end.
+    Special,
+};
+
 /// Why something failed, in words fit for the debug output: never a key or an address.
 struct Error {
     std::string message;
@@ -14,6 +22,11 @@ struct Error {
     /// Nothing is at the path: the storage could tell, and found no file. Any other failure says
     /// nothing of what is there.
     bool missing = false;
+    /// Something is at the path, but it is no file to read.
+    NotAFile notAFile = NotAFile::No;
+    /// A rename found its new name taken, by a file, a folder or a link, whether or not the link
+    /// leads anywhere.
+    bool taken = false;
 };
 
 /// A value, or the error that stands in its place.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
@@ -16,8 +17,6 @@
 
 namespace nautelo {
 namespace {
-
-constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
 FileInfo describe(const QFileInfo& file)
 {
@@ -51,39 +50,29 @@ std::int64_t milliseconds(const timespec& time)
     return std::int64_t{time.tv_sec} * 1000 + time.tv_nsec / 1'000'000;
 }
 
-/// An open file's bytes, up to the read that finds no more. The size that the file gives is only
-/// a guess at how many there are, and is not needed: a file whose size cannot be told reads whole
-/// all the same. A file that ends before that size reads short, which is no read.
-std::optional<std::string> readToEnd(int file)
+/// What is at the path, where it is no file to read.
+std::optional<Error> notAFile(const struct stat& state, std::string_view path)
 {
-    struct stat state {};
-    const bool sized = ::fstat(file, &state) == 0 && state.st_size >= 0;
-    // One byte more than the size, so that the read which finds the end needs no more room.
-    std::string bytes(sized ? static_cast<std::size_t>(state.st_size) + 1 : 64 * 1024, '\0');
-    std::size_t filled = 0;
-    while (true) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const auto length = ::read(file, bytes.data() + filled, bytes.size() - filled);
-        if (length < 0 && errno == EINTR)
-            continue;
-        if (length < 0)
-            return std::nullopt;
-        if (length == 0)
-            break;
-        filled += static_cast<std::size_t>(length);
-    }
-    if (sized && filled < static_cast<std::size_t>(state.st_size))
+    if (S_ISREG(state.st_mode))
         return std::nullopt;
-    bytes.resize(filled);
-    return bytes;
+    const bool folder = S_ISDIR(state.st_mode);
+    const char* what = folder                                             ? "a folder"
+                       : S_ISFIFO(state.st_mode)                          ? "a FIFO"
+                       : S_ISCHR(state.st_mode) || S_ISBLK(state.st_mode) ? "a device"
+                       : S_ISSOCK(state.st_mode)                          ? "a socket"
+                                                                          : "something";
+    return Error{.message = std::string("cannot read ").append(path).append(": ").append(what)
+                            + " is there, not a file",
+                 .notAFile = folder ? NotAFile::Folder : NotAFile::Special};
 }
 
-/// A handle that closes when it goes, for reading.
+/// A file opened for reading, which closes when it goes. Opening never waits, not even on a FIFO
+/// with no writer, and nothing that it opens becomes the app's terminal.
 class OpenFile {
 public:
     explicit OpenFile(const QString& fullPath)
-        : m_file(::open(QFile::encodeName(fullPath).constData(), O_RDONLY | O_CLOEXEC))
+        : m_file(::open(QFile::encodeName(fullPath).constData(),
+                        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC))
     {
     }
     OpenFile(const OpenFile&) = delete;
@@ -100,6 +89,57 @@ public:
 private:
     int m_file;
 };
+
+/// An open file's bytes, up to the read that finds no more, and no more than the largest file. The
+/// size that the file gives is only a guess at how many there are: a file whose size cannot be told
+/// reads whole all the same, and one that ends before it reads short, which is no read. A look that
+/// failed leaves the kind unknown too, but the handle waits on nothing and the bound ends the read.
+Result<std::string> readToEnd(int file, std::optional<std::int64_t> size, std::string_view path)
+{
+    constexpr auto largest = static_cast<std::size_t>(largestFileBytes);
+    const auto tooLarge = [&] {
+        return Error{std::string("cannot read ").append(path).append(": larger than ")
+                     + std::to_string(largestFileBytes >> 20) + " MiB"};
+    };
+    if (size && *size > largestFileBytes)
+        return tooLarge();
+    // One byte more than the size, so that the read which finds the end needs no more room, and
+    // one more than the largest, so that a file which goes past it is seen to.
+    std::string bytes(size ? static_cast<std::size_t>(*size) + 1 : std::size_t{64} << 10, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size()) {
+            if (filled > largest)
+                return tooLarge();
+            bytes.resize(std::min(bytes.size() * 2, largest + 1));
+        }
+        const auto length = ::read(file, bytes.data() + filled, bytes.size() - filled);
+        if (length < 0 && errno == EINTR)
+            continue;
+        if (length < 0)
+            return outcome(false, "read", path).error();
+        if (length == 0)
+            break;
+        filled += static_cast<std::size_t>(length);
+    }
+    if (filled > largest)
+        return tooLarge();
+    if (size && filled < static_cast<std::size_t>(*size))
+        return outcome(false, "read", path).error();
+    bytes.resize(filled);
+    return bytes;
+}
+
+/// The size of an open file to read, unknown when the look at it failed; or why it is none.
+Result<std::optional<std::int64_t>> readableSize(int file, std::string_view path)
+{
+    struct stat state {};
+    if (::fstat(file, &state) != 0)
+        return std::optional<std::int64_t>();
+    if (auto other = notAFile(state, path))
+        return std::move(*other);
+    return std::optional<std::int64_t>(state.st_size >= 0 ? state.st_size : 0);
+}
 
 // A write fails for want of room when the disk or the quota is full, or when the file would pass
 // the size that the process may write. errno says which, if it is read before anything can set it.
@@ -148,6 +188,31 @@ constexpr std::size_t uniqueLength = 6;
 bool allOf(std::string_view text, std::string_view letters)
 {
     return text.find_first_not_of(letters) == std::string_view::npos;
+}
+
+/// Renames in one step, and fails with EEXIST when the new name is taken, even by a link that leads
+/// nowhere. Where the file system cannot rename so, a file gets its new name as a link, which is
+/// never made over a name in use, and loses the old one; a folder is renamed over an empty folder
+/// made for it, which only a free name can take.
+bool renameWithoutReplacing(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat state {};
+    if (::lstat(from, &state) != 0)
+        return false;
+    const bool folder = S_ISDIR(state.st_mode);
+    if (folder ? ::mkdir(to, S_IRWXU) != 0 : ::link(from, to) != 0)
+        return false;
+    if (folder ? ::rename(from, to) == 0 : ::unlink(from) == 0)
+        return true;
+    // The entry keeps its old name alone, as before the call.
+    const int cause = errno;
+    folder ? ::rmdir(to) : ::unlink(to);
+    errno = cause;
+    return false;
 }
 
 } // namespace
@@ -217,12 +282,19 @@ QString DiskFolder::locate(std::string_view path) const
 
 Result<std::string> DiskFolder::read(std::string_view path) const
 {
-    const OpenFile file(locate(path));
-    if (file.handle() < 0)
+    const QString fullPath = locate(path);
+    const OpenFile file(fullPath);
+    if (file.handle() < 0) {
+        // A socket cannot be opened at all, and says so only as a device with nothing behind it.
+        struct stat state {};
+        if (errno == ENXIO && ::stat(QFile::encodeName(fullPath).constData(), &state) == 0)
+            return notAFile(state, path).value_or(outcome(false, "read", path).error());
         return lookError("read", path);
-    if (auto bytes = readToEnd(file.handle()))
-        return std::move(*bytes);
-    return outcome(false, "read", path).error();
+    }
+    const auto size = readableSize(file.handle(), path);
+    if (!size)
+        return size.error();
+    return readToEnd(file.handle(), *size, path);
 }
 
 void DiskFolder::peruse(std::string_view path,
@@ -231,18 +303,20 @@ void DiskFolder::peruse(std::string_view path,
     const OpenFile file(locate(path));
     if (file.handle() < 0)
         return;
+    const auto size = readableSize(file.handle(), path);
+    if (!size)
+        return;
     // Only a size that the open file gave is mapped; any other file is read whole.
-    struct stat state {};
-    if (::fstat(file.handle(), &state) == 0 && state.st_size > 0) {
-        const auto size = static_cast<std::size_t>(state.st_size);
-        void* bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.handle(), 0);
+    if (const auto known = *size; known && *known > 0 && *known <= largestFileBytes) {
+        const auto length = static_cast<std::size_t>(*known);
+        void* bytes = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, file.handle(), 0);
         if (bytes != MAP_FAILED) {
-            reader({static_cast<const char*>(bytes), size});
-            ::munmap(bytes, size);
+            reader({static_cast<const char*>(bytes), length});
+            ::munmap(bytes, length);
             return;
         }
     }
-    if (const auto bytes = readToEnd(file.handle()))
+    if (const auto bytes = readToEnd(file.handle(), *size, path))
         reader(*bytes);
 }
 
@@ -277,13 +351,11 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
     errno = 0;
     if (!makePrivateFolder(QFileInfo(fullPath).path()))
         return writeOutcome(false, path);
-    // An empty file cannot be left half written, so it need not wait for the disk.
-    if (bytes.empty())
-        return writeOutcome(QFile(fullPath).open(QIODevice::WriteOnly, ownerOnly), path);
 
     // The copy is for the owner only. Its name tells the clean-up of later runs that this run made
     // it, and its last six characters keep it apart from the copies of writes that overlap this
-    // one.
+    // one. It takes the place of whatever has the name, so that nothing is written through a link
+    // or into a FIFO.
     const QByteArray target = QFile::encodeName(fullPath);
     QByteArray copy = target + unfinishedCopyMarker + runToken().c_str() + "XXXXXX";
     const int file = ::mkostemp(copy.data(), O_CLOEXEC);
@@ -291,8 +363,11 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
         return writeOutcome(false, path);
     // With no buffer on the way, so that a disk without room fails the write itself. A disk may
     // take the bytes and then fail to keep them, so the copy is synced, once, and takes the file's
-    // place only when it is safe.
-    Status written = writeOutcome(writeWhole(file, bytes) && ::fdatasync(file) == 0, path);
+    // place only when it is safe. An empty file cannot be left half written, so it need not wait
+    // for the disk.
+    const bool synced = !bytes.empty();
+    Status written =
+        writeOutcome(writeWhole(file, bytes) && (!synced || ::fdatasync(file) == 0), path);
     if (::close(file) != 0 && written)
         written = writeOutcome(false, path);
     if (written)
@@ -301,6 +376,8 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
         ::unlink(copy.constData());
         return written;
     }
+    if (!synced)
+        return written;
     // Only a synced folder keeps the new name through a power cut. Unsynced, the new file is in
     // place but may yet give way to the old one, so the write counts as failed: its caller then
     // keeps in hand what storage may not hold.
@@ -338,8 +415,14 @@ Status DiskFolder::makeFolder(std::string_view path)
 
 Status DiskFolder::rename(std::string_view path, std::string_view newPath)
 {
-    return outcome(!exists(newPath) && QDir().rename(locate(path), locate(newPath)), "rename",
-                   path);
+    const QByteArray from = QFile::encodeName(locate(path));
+    const QByteArray to = QFile::encodeName(locate(newPath));
+    const int cause = renameWithoutReplacing(from.constData(), to.constData()) ? 0 : errno;
+    if (cause == 0)
+        return Done{};
+    return Error{.message = "cannot rename " + std::string(path)
+                            + (cause == EEXIST ? ": " + std::string(newPath) + " exists" : ""),
+                 .taken = cause == EEXIST};
 }
 
 Status DiskFolder::remove(std::string_view path)

@@ -56,6 +56,13 @@ public:
         const auto text = m_storage.read(m_path);
         if (!text && text.error().missing)
             return;
+        // A FIFO, a device or a socket holds no store, and would keep the name from the next
+        // save: it goes aside as a damaged store does. A folder may hold what is not the store's,
+        // and stays where it is.
+        if (!text && text.error().notAFile == NotAFile::Special) {
+            setAside(text.error());
+            return;
+        }
         if (!text) {
             // A read that failed says nothing of the bytes: the file stays for the next run to
             // read, and this run, which does not know what it holds, does not write over it.
@@ -90,11 +97,17 @@ public:
 private:
     void setAside(const Error& reason)
     {
+        // The rename itself tells a taken name, and never takes one: a look first could fail, and
+        // give a name in use for free.
         std::string aside = m_path + ".damaged";
-        for (int copy = 2; m_storage.exists(aside); ++copy)
+        Status moved = m_storage.rename(m_path, aside);
+        for (int copy = 2; !moved && moved.error().taken; ++copy) {
             aside = m_path + ".damaged-" + std::to_string(copy);
-        m_writable = static_cast<bool>(m_storage.rename(m_path, aside));
-        m_debug.trace(m_path + ": " + reason.message + (m_writable ? "; kept as " + aside : ""));
+            moved = m_storage.rename(m_path, aside);
+        }
+        m_writable = static_cast<bool>(moved);
+        m_debug.trace(m_path + ": " + reason.message
+                      + (m_writable ? "; kept as " + aside : "; " + moved.error().message));
     }
 
     std::string m_path;

@@ -12,6 +12,7 @@ using namespace std::chrono_literals;
 /// The largest archive accepted. An install must still work at sea on a weak mobile signal, where
 /// one this large takes over two hours; its progress shows meanwhile, and it may be cancelled.
 constexpr std::int64_t maxArchiveBytes = 256 << 20;
+static_assert(maxArchiveBytes <= largestFileBytes, "the archive is copied by reading it whole");
 constexpr auto unpackFolder = "www/tileData2";
 constexpr auto tileFolder = "www/tileData";
 

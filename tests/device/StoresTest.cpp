@@ -5,7 +5,13 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace nautelo::test {
 namespace {
@@ -335,6 +341,125 @@ TEST(Files, AreReadToTheirEndWhateverSizeTheyGive)
     for (const auto& bytes : {*read, perused}) {
         EXPECT_TRUE(bytes.starts_with("Name:")) << bytes;
         EXPECT_THAT(bytes, testing::HasSubstr("\nnonvoluntary_ctxt_switches:")) << bytes;
+    }
+}
+
+TEST(Files, WhatIsNoFileFailsAReadOfItsOwnAtOnceAndAWriteTakesItsPlace)
+{
+    TemporaryFolder folder;
+    const DiskFolder storage(QString::fromStdString(folder.path()));
+    const auto at = [&](const char* name) { return folder.path() + "/" + name; };
+    ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(at("written fifo").c_str(), 0600), 0);
+    // A writer that sends nothing: a read of this FIFO would wait for ever.
+    const int writer = ::open(at("written fifo").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    std::filesystem::create_symlink("/dev/zero", at("zero"));
+    std::filesystem::create_directory(at("folder"));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    at("socket").copy(address.sun_path, sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+
+    const std::tuple<const char*, const char*, NotAFile> cases[] = {
+        {"fifo", "a FIFO", NotAFile::Special},    {"written fifo", "a FIFO", NotAFile::Special},
+        {"zero", "a device", NotAFile::Special},  {"socket", "a socket", NotAFile::Special},
+        {"folder", "a folder", NotAFile::Folder},
+    };
+    for (const auto& [name, what, kind] : cases) {
+        const auto read = storage.read(name);
+        ASSERT_FALSE(read) << name;
+        EXPECT_EQ(read.error().message,
+                  std::string("cannot read ") + name + ": " + what + " is there, not a file");
+        EXPECT_EQ(read.error().notAFile, kind) << name;
+        EXPECT_FALSE(read.error().missing) << name;
+        bool shown = false;
+        storage.peruse(name, [&](std::string_view) { shown = true; });
+        EXPECT_FALSE(shown) << name;
+    }
+    ::close(writer);
+    ::close(socket);
+
+    // A write replaces the name, and never writes through it, not even when it is empty.
+    std::filesystem::create_symlink(at("nowhere"), at("dangling"));
+    DiskFolder writable(QString::fromStdString(folder.path()));
+    for (const char* name : {"fifo", "zero", "dangling"}) {
+        for (const std::string& bytes : {std::string(), std::string("week")}) {
+            ASSERT_TRUE(writable.write(name, bytes)) << name;
+            EXPECT_EQ(std::filesystem::symlink_status(at(name)).type(),
+                      std::filesystem::file_type::regular)
+                << name;
+            EXPECT_EQ(*writable.read(name), bytes) << name;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(at("nowhere")));
+}
+
+TEST(Files, AReadEndsAtTheLargestFileThatTheAppReads)
+{
+    TemporaryFolder folder;
+    const DiskFolder storage(QString::fromStdString(folder.path()));
+    // Sparse, so that it takes no room.
+    std::filesystem::resize_file(folder.write("archive.zip", ""), largestFileBytes + 1);
+    const auto read = storage.read("archive.zip");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message, "cannot read archive.zip: larger than 256 MiB");
+    bool shown = false;
+    storage.peruse("archive.zip", [&](std::string_view) { shown = true; });
+    EXPECT_FALSE(shown);
+}
+
+TEST(Files, ARenameNeverTakesANameInUseNorCopies)
+{
+    TemporaryFolder folder;
+    DiskFolder storage(QString::fromStdString(folder.path()));
+    const auto at = [&](const std::string& name) { return folder.path() + "/" + name; };
+    // What holds the new name, made anew for each case.
+    const std::pair<const char*, std::function<void(const std::string&)>> holders[] = {
+        {"nothing", [](const std::string&) {}},
+        {"a file", [&](const std::string& name) { folder.write(name, "theirs"); }},
+        {"a folder", [](const std::string& name) { std::filesystem::create_directory(name); }},
+        {"a link",
+         [&](const std::string& name) {
+             std::filesystem::create_symlink(folder.write("target", "theirs"), name);
+         }},
+        {"a dangling link",
+         [&](const std::string& name) { std::filesystem::create_symlink(at("nowhere"), name); }},
+    };
+    for (const bool native : {true, false}) {
+        const auto fallback = native ? nullptr : std::make_unique<NoRenameWithoutReplacing>();
+        if (fallback) {
+            EXPECT_NE(::renameat2(AT_FDCWD, "a", AT_FDCWD, "b", RENAME_NOREPLACE), 0);
+            EXPECT_EQ(errno, EINVAL) << "the file system knows a rename that refuses a taken name";
+        }
+        for (const bool isFolder : {false, true}) {
+            for (const auto& [heldBy, hold] : holders) {
+                const std::string row = std::string(isFolder ? "a folder" : "a file") + " over "
+                                        + heldBy + (native ? "" : ", by the fallback");
+                std::filesystem::remove_all(folder.path());
+                std::filesystem::create_directory(folder.path());
+                ASSERT_TRUE(storage.write(isFolder ? "old/entry" : "old", "ours")) << row;
+                hold(at("new"));
+                const auto before = std::filesystem::symlink_status(at("new")).type();
+
+                const Status renamed = storage.rename("old", "new");
+                const bool free = before == std::filesystem::file_type::not_found;
+                EXPECT_EQ(static_cast<bool>(renamed), free) << row;
+                if (free) {
+                    EXPECT_EQ(*storage.read(isFolder ? "new/entry" : "new"), "ours") << row;
+                    EXPECT_FALSE(std::filesystem::exists(at("old"))) << row;
+                    continue;
+                }
+                EXPECT_TRUE(renamed.error().taken) << row;
+                EXPECT_EQ(renamed.error().message, "cannot rename old: new exists") << row;
+                EXPECT_EQ(std::filesystem::symlink_status(at("new")).type(), before) << row;
+                EXPECT_EQ(*storage.read(isFolder ? "old/entry" : "old"), "ours") << row;
+                EXPECT_FALSE(std::filesystem::exists(at("nowhere"))) << row;
+                if (std::filesystem::exists(at("target"))) {
+                    EXPECT_EQ(*storage.read("target"), "theirs") << row;
+                }
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // fsync and fdatasync as a disk answers them when it cannot keep what it was given, and a log of
 // them with the renames between them. In a test program they fail while a FailingSyncs lives;
-// preloaded into the app, they fail from the start.
+// preloaded into the app, they fail from the start. A rename that must not replace fails too while
+// a NoRenameWithoutReplacing lives, as on file systems that cannot make one.
 
 #include "support/Harness.h"
 
@@ -10,6 +11,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <mutex>
 
@@ -21,6 +24,7 @@ std::atomic<int> failing = 1;
 std::atomic<int> failing = 0;
 #endif
 std::atomic<int> failingFolders = 0;
+std::atomic<int> noRenameWithoutReplacing = 0;
 
 std::mutex logged;
 std::vector<std::string>* log = nullptr;
@@ -71,7 +75,28 @@ extern "C" int rename(const char* path, const char* newPath)
     return next<int (*)(const char*, const char*)>("rename")(path, newPath);
 }
 
+extern "C" int renameat2(int folder, const char* path, int newFolder, const char* newPath,
+                         unsigned int flags)
+{
+    if ((flags & RENAME_NOREPLACE) != 0 && noRenameWithoutReplacing > 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    using Rename = int (*)(int, const char*, int, const char*, unsigned int);
+    return next<Rename>("renameat2")(folder, path, newFolder, newPath, flags);
+}
+
 namespace nautelo::test {
+
+NoRenameWithoutReplacing::NoRenameWithoutReplacing()
+{
+    ++noRenameWithoutReplacing;
+}
+
+NoRenameWithoutReplacing::~NoRenameWithoutReplacing()
+{
+    --noRenameWithoutReplacing;
+}
 
 FailingSyncs::FailingSyncs(Of which)
     : m_count(which == Of::Everything ? failing : failingFolders)

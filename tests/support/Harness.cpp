@@ -161,6 +161,9 @@ FileState fileState(const std::string& path)
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0)
         return {};
+    if (!S_ISREG(file.st_mode)) // Its bytes are not there to be read, and a FIFO would wait.
+        return {.inode = file.st_ino,
+                .modified = file.st_mtim.tv_sec * 1'000'000'000LL + file.st_mtim.tv_nsec};
     std::ifstream bytes(path, std::ios::binary);
     return {.bytes = {std::istreambuf_iterator<char>(bytes), {}},
             .inode = file.st_ino,

@@ -57,6 +57,15 @@ private:
     std::atomic<int>& m_count;
 };
 
+/// While it lives, this process's renames cannot refuse a taken name, as on file systems that
+/// know no such rename.
+class NoRenameWithoutReplacing {
+public:
+    NoRenameWithoutReplacing();
+    NoRenameWithoutReplacing(const NoRenameWithoutReplacing&) = delete;
+    ~NoRenameWithoutReplacing();
+};
+
 /// While it lives, notes the syncs and renames of this process in order, with full paths:
 /// "fdatasync PATH", "fsync PATH" and "rename PATH NEWPATH".
 class RecordedSyncs {
@@ -98,7 +107,8 @@ private:
     std::uint32_t m_rights;
 };
 
-/// A file as it stands. Writing it again, even with the same bytes, changes its state.
+/// A file as it stands. Writing it again, even with the same bytes, changes its state. Of what is
+/// no file, a FIFO say, it holds no bytes.
 struct FileState {
     std::string bytes;
     std::uint64_t inode = 0;
