@@ -3,20 +3,26 @@
 // file's path, and ONE_FAILED_READ_AS how it fails:
 // - "open EIO" or "open EMFILE": its first opening;
 // - "read EIO": its first read; "short": a read that ends halfway through the file;
-// - "access EIO": the first check that it is there;
-// - "stat EIO": its first look by path, and every look at a handle opened on it, as when the disk
-//   cannot tell its size or its kind.
+// - "stat EIO": its first look by path; "every stat EIO": every look by path;
+// - "fstat EIO": every look at a handle opened on it, as when the disk cannot tell its size or its
+//   kind.
+// Each failed call says so on the standard error, "one failed read: struck CALL", so that a test
+// can tell a fault that struck from one that found no call to fail.
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -49,8 +55,19 @@ Function next(const char* name)
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
-int failWith(int cause)
+void tellStruck(const char* call)
 {
+    std::array<char, 80> line{};
+    const int length =
+        std::snprintf(line.data(), line.size(), "one failed read: struck %s\n", call);
+    if (length > 0)
+        std::ignore = ::write(STDERR_FILENO, line.data(),
+                              std::min(static_cast<std::size_t>(length), line.size() - 1));
+}
+
+int failWith(const char* call, int cause)
+{
+    tellStruck(call);
     errno = cause;
     return -1;
 }
@@ -65,11 +82,9 @@ bool strikes(std::string_view kind, const char* path)
 /// at the handle that the "at" calls make.
 bool lookFails(int file, const char* path)
 {
-    if (fault != "stat EIO")
-        return false;
     if (path && *path)
-        return strikes("stat EIO", path);
-    return file >= 0 && file == watched;
+        return strikes("stat EIO", path) || (fault == "every stat EIO" && isTheFile(path));
+    return fault == "fstat EIO" && file >= 0 && file == watched;
 }
 
 int openFile(const char* real, const char* path, int flags, va_list rest)
@@ -78,10 +93,10 @@ int openFile(const char* real, const char* path, int flags, va_list rest)
     if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE)
         mode = va_arg(rest, mode_t);
     if (fault.starts_with("open ") && strikes(fault, path))
-        return failWith(fault == "open EMFILE" ? EMFILE : EIO);
+        return failWith(real, fault == "open EMFILE" ? EMFILE : EIO);
     const auto realOpen = next<int (*)(const char*, int, ...)>(real);
     const int file = realOpen(path, flags, mode);
-    if (file >= 0 && isTheFile(path) && (!spent || fault == "stat EIO"))
+    if (file >= 0 && isTheFile(path) && (!spent || fault == "fstat EIO"))
         watched = file;
     return file;
 }
@@ -117,9 +132,11 @@ extern "C" ssize_t read(int file, void* bytes, size_t count)
     }
     spent = true;
     watched = -1;
-    if (fault == "short")
+    if (fault == "short") {
+        tellStruck("read");
         return 0;
-    return failWith(EIO);
+    }
+    return failWith("read", EIO);
 }
 
 extern "C" int close(int file)
@@ -130,71 +147,60 @@ extern "C" int close(int file)
     return realClose(file);
 }
 
-extern "C" int access(const char* path, int mode) noexcept
-{
-    static const auto real = next<int (*)(const char*, int)>("access");
-    return strikes("access EIO", path) ? failWith(EIO) : real(path, mode);
-}
-
-extern "C" int faccessat(int folder, const char* path, int mode, int flags) noexcept
-{
-    static const auto real = next<int (*)(int, const char*, int, int)>("faccessat");
-    return strikes("access EIO", path) ? failWith(EIO) : real(folder, path, mode, flags);
-}
-
 extern "C" int statx(int folder, const char* path, int flags, unsigned int mask,
                      struct statx* state) noexcept
 {
     static const auto real =
         next<int (*)(int, const char*, int, unsigned int, struct statx*)>("statx");
-    return lookFails(folder, path) ? failWith(EIO) : real(folder, path, flags, mask, state);
+    return lookFails(folder, path) ? failWith("statx", EIO)
+                                   : real(folder, path, flags, mask, state);
 }
 
 extern "C" int stat(const char* path, struct stat* state) noexcept
 {
     static const auto real = next<int (*)(const char*, struct stat*)>("stat");
-    return lookFails(-1, path) ? failWith(EIO) : real(path, state);
+    return lookFails(-1, path) ? failWith("stat", EIO) : real(path, state);
 }
 
 extern "C" int lstat(const char* path, struct stat* state) noexcept
 {
     static const auto real = next<int (*)(const char*, struct stat*)>("lstat");
-    return lookFails(-1, path) ? failWith(EIO) : real(path, state);
+    return lookFails(-1, path) ? failWith("lstat", EIO) : real(path, state);
 }
 
 extern "C" int fstat(int file, struct stat* state) noexcept
 {
     static const auto real = next<int (*)(int, struct stat*)>("fstat");
-    return lookFails(file, nullptr) ? failWith(EIO) : real(file, state);
+    return lookFails(file, nullptr) ? failWith("fstat", EIO) : real(file, state);
 }
 
 extern "C" int fstatat(int folder, const char* path, struct stat* state, int flags) noexcept
 {
     static const auto real = next<int (*)(int, const char*, struct stat*, int)>("fstatat");
-    return lookFails(folder, path) ? failWith(EIO) : real(folder, path, state, flags);
+    return lookFails(folder, path) ? failWith("fstatat", EIO) : real(folder, path, state, flags);
 }
 
 // The same calls under the names that large-file builds link to.
 extern "C" int stat64(const char* path, struct stat64* state) noexcept
 {
     static const auto real = next<int (*)(const char*, struct stat64*)>("stat64");
-    return lookFails(-1, path) ? failWith(EIO) : real(path, state);
+    return lookFails(-1, path) ? failWith("stat64", EIO) : real(path, state);
 }
 
 extern "C" int lstat64(const char* path, struct stat64* state) noexcept
 {
     static const auto real = next<int (*)(const char*, struct stat64*)>("lstat64");
-    return lookFails(-1, path) ? failWith(EIO) : real(path, state);
+    return lookFails(-1, path) ? failWith("lstat64", EIO) : real(path, state);
 }
 
 extern "C" int fstat64(int file, struct stat64* state) noexcept
 {
     static const auto real = next<int (*)(int, struct stat64*)>("fstat64");
-    return lookFails(file, nullptr) ? failWith(EIO) : real(file, state);
+    return lookFails(file, nullptr) ? failWith("fstat64", EIO) : real(file, state);
 }
 
 extern "C" int fstatat64(int folder, const char* path, struct stat64* state, int flags) noexcept
 {
     static const auto real = next<int (*)(int, const char*, struct stat64*, int)>("fstatat64");
-    return lookFails(folder, path) ? failWith(EIO) : real(folder, path, state, flags);
+    return lookFails(folder, path) ? failWith("fstatat64", EIO) : real(folder, path, state, flags);
 }
