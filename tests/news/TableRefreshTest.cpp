@@ -37,6 +37,50 @@ private:
     Http& m_http;
 };
 
+/// The app's own storage, whose first look at a file fails as a disk's can: without telling whether
+/// anything is there.
+class LookFailsOnce final : public Storage {
+public:
+    explicit LookFailsOnce(Storage& storage)
+        : m_storage(storage)
+    {
+    }
+
+    Result<std::string> read(std::string_view path) const override { return m_storage.read(path); }
+    void peruse(std::string_view path,
+                const std::function<void(std::string_view)>& reader) const override
+    {
+        m_storage.peruse(path, reader);
+    }
+    Result<FileInfo> info(std::string_view path) const override
+    {
+        if (std::exchange(m_failed, true))
+            return m_storage.info(path);
+        return Error{"cannot look at " + std::string(path)};
+    }
+    std::vector<FileInfo> list(std::string_view path) const override
+    {
+        return m_storage.list(path);
+    }
+    Url url(std::string_view path) const override { return m_storage.url(path); }
+    Status write(std::string_view path, std::string_view bytes) override
+    {
+        return m_storage.write(path, bytes);
+    }
+    Status makeFolder(std::string_view path) override { return m_storage.makeFolder(path); }
+    Status rename(std::string_view path, std::string_view newPath) override
+    {
+        return m_storage.rename(path, newPath);
+    }
+    Status remove(std::string_view path) override { return m_storage.remove(path); }
+
+    bool failed() const { return m_failed; }
+
+private:
+    Storage& m_storage;
+    mutable bool m_failed = false;
+};
+
 struct Refresh : AppTest {
     std::size_t run() { return run(refresh); }
 
@@ -151,6 +195,28 @@ TEST_F(Refresh, AFailedWriteLeavesTheOldTableWithItsValidators)
         EXPECT_EQ(app.debug.lines.back(), "XML file is up to date.");
         EXPECT_EQ(app.web.bodyBytes(path), sent);
     }
+    EXPECT_EQ(replacements, 1);
+}
+
+TEST_F(Refresh, ATableThatALookCannotFindIsStillTheOneInHand)
+{
+    constexpr const char* monday = "Mon, 29 Dec 2025 10:00:00 GMT";
+    app.web.handle(path, staticFile(table("1"), monday));
+    run();
+    const auto sent = app.web.bodyBytes(path);
+    app.debug.lines.clear();
+
+    const Platform& real = app.platform();
+    LookFailsOnce storage(real.storage);
+    const Platform failing{real.clock,    real.debug,  real.position,       real.permissions,
+                           real.launcher, real.http,   real.connectivity,   real.package,
+                           storage,       real.stores, real.backgroundFiles};
+    TableRefresh refreshing{failing, endpoints};
+    EXPECT_EQ(run(refreshing), 1);
+    EXPECT_TRUE(storage.failed());
+    EXPECT_FALSE(app.debug.has("Local XML file does not exist."));
+    EXPECT_EQ(app.debug.lines.back(), "XML file is up to date.");
+    EXPECT_EQ(app.web.bodyBytes(path), sent) << "the table is not sent again";
     EXPECT_EQ(replacements, 1);
 }
 
