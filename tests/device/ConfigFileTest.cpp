@@ -10,20 +10,60 @@
 namespace nautelo::test {
 namespace {
 
-TEST(ConfigFile, TheExampleListsEveryKeyWithItsDefault)
+QString exampleText()
 {
     QFile example(EXAMPLE_CONFIG);
-    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    return example.open(QIODevice::ReadOnly) ? QString(example.readAll()) : QString();
+}
+
+TEST(ConfigFile, TheExampleListsEveryKeyWithItsDefault)
+{
     const QRegularExpression commentedKey("^;(?=\\w+ =)", QRegularExpression::MultilineOption);
     const TemporaryFolder folder;
     const auto path = QString::fromStdString(
-        folder.write("all.ini", QString(example.readAll()).remove(commentedKey).toStdString()));
+        folder.write("all.ini", exampleText().remove(commentedKey).toStdString()));
 
     const auto config = readConfigFile(path);
     ASSERT_TRUE(config) << config.error().message;
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).allKeys().size(), std::ssize(configKeys()));
     for (const auto& key : configKeys())
         EXPECT_EQ((*config).*key.member, Config().*key.member) << key.name;
+}
+
+TEST(ConfigFile, TheExampleGivesTheFormOfEachKeyInTheWordsOfItsError)
+{
+    // What the example says of a key: the comment above it, after its section's opening words.
+    const QRegularExpression commentedKey("^;(\\w+) =");
+    std::map<std::string, std::string> said;
+    QString section, opening, last;
+    bool keySeen = false;
+    bool ended = true;
+    for (const auto& line : exampleText().split('\n')) {
+        if (line.startsWith('[')) {
+            section = line.mid(1, line.indexOf(']') - 1) + '/';
+            opening.clear();
+            keySeen = false;
+            ended = true;
+        } else if (const auto key = commentedKey.match(line); key.hasMatch()) {
+            said[(section + key.captured(1)).toStdString()] = (opening + last).toStdString();
+            keySeen = ended = true;
+        } else if (line.startsWith(';')) {
+            if (std::exchange(ended, false))
+                last.clear();
+            last += ' ' + line.mid(1).trimmed();
+        } else {
+            // A blank line sets a section's opening words apart from its first key's.
+            if (!keySeen)
+                opening += std::exchange(last, {});
+            ended = true;
+        }
+    }
+    ASSERT_FALSE(said.empty());
+    for (const auto& key : configKeys()) {
+        EXPECT_THAT(said[std::string(key.name)],
+                    testing::HasSubstr(std::string("must be ") + key.form.description))
+            << key.name;
+    }
 }
 
 TEST(ConfigFile, CommentsOfEitherKindAreSkippedAndAnAddressKeepsItsSigns)

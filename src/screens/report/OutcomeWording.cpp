@@ -27,9 +27,8 @@ std::string obstacle(SendOutcome::Kind kind)
     return "Le service d’observation n’a pas confirmé la réception.";
 }
 
-} // namespace
-
-OutcomeWording outcomeWording(SendOutcome outcome, bool ofTheForm)
+/// What became of the report, before any word of the one that waits.
+OutcomeWording account(SendOutcome outcome, bool ofTheForm)
 {
     if (outcome.kind == Accepted)
         return thanks(outcome, ofTheForm);
@@ -41,17 +40,25 @@ OutcomeWording outcomeWording(SendOutcome outcome, bool ofTheForm)
                 + " Votre signalement n’a pas pu être enregistré sur cet appareil\u00A0: il sera "
                   "perdu si Nautelo se ferme avant son envoi."};
     }
-    // Without a service, nothing will take it in this run, and the next one kept takes its place.
-    if (ofTheForm && outcome.kind == NoService) {
-        return {"Signalement conservé",
-                why + " Votre signalement y reste enregistré, en attente." + replacedByTheNext};
-    }
+    // Without a service, nothing will take it in this run.
+    if (ofTheForm && outcome.kind == NoService)
+        return {"Signalement conservé", why + " Votre signalement y reste enregistré, en attente."};
     if (ofTheForm) {
         return {"Signalement en attente",
                 why + " Votre signalement est enregistré sur cet appareil et partira plus tard."};
     }
-    return {"Un signalement attend déjà",
-            why + " Votre précédent signalement reste en attente." + replacedByTheNext};
+    return {"Un signalement attend déjà", why + " Votre précédent signalement reste en attente."};
+}
+
+} // namespace
+
+OutcomeWording outcomeWording(SendOutcome outcome, bool ofTheForm)
+{
+    auto wording = account(outcome, ofTheForm);
+    // Whatever keeps it, the next report that cannot go takes its place.
+    if (outcome.stillPending)
+        wording.text += replacedByTheNext;
+    return wording;
 }
 
 } // namespace nautelo

@@ -174,6 +174,7 @@ TEST_F(Report, SaysSoWhenItCouldNotEvenBeStored)
     send("7");
     ASSERT_TRUE(app.untilShown("send_later"));
     EXPECT_THAT(app.textsIn("send_later"), HasSubstr("n’a pas pu être enregistré"));
+    app.picture("report-not-stored");
 }
 
 TEST_F(Report, OnAFullDiskSaysItIsNotKeptAndLeavesTheStoreWhole)
@@ -200,18 +201,17 @@ TEST_F(Report, ALaterOneReplacesAllOfThePendingOneAfterAWarning)
     const struct {
         const char* what;
         std::function<void()> keep;
-        /// What the form's own panel says, besides that it is kept. One that no service will take
-        /// warns there already.
-        const char* formSays;
-        const char* picture;
+        /// Pictures of the form's panel and of the next visit's, where no other test takes one.
+        const char *keptPicture, *waitingPicture;
     } cases[] = {
-        {"offline", [&] { app.setOnline(false); }, "partira plus tard", "report-already-pending"},
-        {"no service", [&] { app.config.observationsKey.clear(); }, "remplacera", nullptr},
+        {"offline", [&] { app.setOnline(false); }, nullptr, "report-already-pending"},
+        {"no service", [&] { app.config.observationsKey.clear(); }, nullptr, nullptr},
+        {"refused by the service", [&] { app.web.fail(observationsPath); }, "report-refused",
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         app.settings().remove(key::must_send_data);
-        app.web.forgetRequests();
         app.config = working;
         app.setOnline(true);
         c.keep();
@@ -220,25 +220,29 @@ TEST_F(Report, ALaterOneReplacesAllOfThePendingOneAfterAWarning)
         app.tap("deux");
         send("1");
         ASSERT_TRUE(app.untilShown("send_later"));
-        EXPECT_THAT(app.textsIn("send_later"), HasSubstr(c.formSays));
+        EXPECT_THAT(app.textsIn("send_later"), HasSubstr("remplacera"));
+        if (c.keptPicture)
+            app.picture(c.keptPicture);
         app.tap("send_later/ok_btn");
 
         app.settings().remove(key::Userprofondeur);
         app.goTo(ScreenId::Report);
         ASSERT_TRUE(app.untilShown("send_later"));
         EXPECT_THAT(app.textsIn("send_later"), HasSubstr("remplacera"));
-        if (c.picture)
-            app.picture(c.picture);
+        if (c.waitingPicture)
+            app.picture(c.waitingPicture);
         app.tap("send_later/ok_btn");
         EXPECT_EQ(pending(), "1");
         send("2");
         ASSERT_TRUE(app.untilShown("send_later"));
-        EXPECT_THAT(app.textsIn("send_later"), HasSubstr(c.formSays));
+        EXPECT_THAT(app.textsIn("send_later"), HasSubstr("remplacera"));
         app.tap("send_later/ok_btn");
         EXPECT_EQ(pending(), "2");
 
         app.config = working;
         app.setOnline(true);
+        serveObservations(app.web, app.config.observationsKey);
+        app.web.forgetRequests();
         enter();
         ASSERT_TRUE(app.untilShown("confirmation_window"));
         EXPECT_THAT(numbersPosted(), ElementsAre("2"));
@@ -252,11 +256,11 @@ TEST_F(Report, ALaterOneReplacesAllOfThePendingOneAfterAWarning)
 TEST_F(Report, TheFormAlwaysFollowsThePendingOne)
 {
     const struct {
-        const char *refused, *panel, *says, *pending;
+        const char *refused, *panel, *says, *pending, *picture;
     } cases[] = {
-        {"neither", "confirmation_window", "bien été reçu", "none"},
-        {"1", "confirmation_window", "reste en attente", "1"},
-        {"2", "send_later", "partira plus tard", "2"},
+        {"neither", "confirmation_window", "bien été reçu", "none", nullptr},
+        {"1", "confirmation_window", "reste en attente", "1", "report-sent-one-waits"},
+        {"2", "send_later", "partira plus tard", "2", nullptr},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.refused);
@@ -266,7 +270,11 @@ TEST_F(Report, TheFormAlwaysFollowsThePendingOne)
         send("2");
         ASSERT_TRUE(app.untilShown(expected.panel));
         EXPECT_THAT(app.textsIn(expected.panel), HasSubstr(expected.says));
+        EXPECT_EQ(app.textsIn(expected.panel).find("remplacera") != std::string::npos,
+                  pending() != "none");
         EXPECT_EQ(pending(), expected.pending);
+        if (expected.picture)
+            app.picture(expected.picture);
     }
     EXPECT_THAT(numbersPosted(), ElementsAre("1", "2", "1", "2", "1", "2"));
 }
