@@ -26,7 +26,8 @@ std::string copyOf(const std::string& path, const std::string& unique)
 struct CutShortWrite : testing::Test {
     /// Its output. `tracer`, when given, starts the app and is the parent of its process. The
     /// signal waits for `ready` too, when given.
-    std::string launchAndQuit(QStringList tracer = {}, const std::function<bool()>& ready = {})
+    std::string launchAndQuit(const QStringList& tracer = {},
+                              const std::function<bool()>& ready = {})
     {
         const auto launches = app.web.requests(probePath).size() + 1;
         const auto settings =
@@ -161,7 +162,8 @@ TEST_F(CutShortWrite, AKillAtTheRenameLeavesTheStoreWholeAndNoCopyAfterTheNextSt
 TEST_F(CutShortWrite, AQuitDuringTheCleanUpsWalkEndsTheProgramAtOnce)
 {
     // Some 120 of these long names fill each read of the folder, and each read is slowed to half
-    // a second: the walk would take a minute, where a quit must not wait for it.
+    // a second: the walk would take a minute. Only the walk reads this folder, so the start is not
+    // slowed.
     const auto photos = app.dataFolder.path() + "/photos";
     std::filesystem::create_directory(photos);
     for (int photo = 0; photo < 120 * 120; ++photo)
@@ -178,6 +180,11 @@ TEST_F(CutShortWrite, AQuitDuringTheCleanUpsWalkEndsTheProgramAtOnce)
     const auto isRead = [](const std::string& line) {
         return line.find("getdents64(") != std::string::npos;
     };
+    // The leak checker, when there is one, cannot work under a tracer and would fail the exit.
+    auto withoutLeakCheck = QProcessEnvironment::systemEnvironment();
+    withoutLeakCheck.insert("ASAN_OPTIONS",
+                            withoutLeakCheck.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    process.setProcessEnvironment(withoutLeakCheck);
     const auto output =
         launchAndQuit({"strace", "-f", "-qq", "-y", "--seccomp-bpf", "-e", "trace=getdents64", "-e",
                        "inject=getdents64:delay_exit=500ms", "-P",
@@ -185,6 +192,7 @@ TEST_F(CutShortWrite, AQuitDuringTheCleanUpsWalkEndsTheProgramAtOnce)
                       [&] { return std::ranges::any_of(traceLines(), isRead); });
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << output;
+    // It waits for the read under way at most, where waiting for the walk would take a minute.
     EXPECT_LT(quitTook, 10s);
 
     // The walk had begun the folder, and not come to its end, when the signal came.
