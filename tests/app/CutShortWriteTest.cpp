@@ -3,9 +3,12 @@
 
 #include <QProcess>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 namespace nautelo::test {
@@ -21,8 +24,10 @@ std::string copyOf(const std::string& path, const std::string& unique)
 
 /// The program itself, started and then ended by a signal once it has asked for the probe page.
 struct CutShortWrite : testing::Test {
-    /// Its output. `tracer`, when given, starts the app and is the parent of its process.
-    std::string launchAndQuit(QStringList tracer = {})
+    /// Its output. `tracer`, when given, starts the app and is the parent of its process. The
+    /// signal waits for `ready` too, when given.
+    std::string launchAndQuit(const QStringList& tracer = {},
+                              const std::function<bool()>& ready = {})
     {
         const auto launches = app.web.requests(probePath).size() + 1;
         const auto settings =
@@ -32,9 +37,17 @@ struct CutShortWrite : testing::Test {
                 << app.dataFolder.path().c_str();
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program.takeFirst(), program);
-        EXPECT_TRUE(eventually([&] { return app.web.requests(probePath).size() == launches; }));
+        EXPECT_TRUE(eventually(
+            [&] { return app.web.requests(probePath).size() == launches && (!ready || ready()); }));
         signalIfRunning(appId(!tracer.isEmpty()), SIGTERM);
-        EXPECT_TRUE(process.waitForFinished());
+        const auto signalled = std::chrono::steady_clock::now();
+        if (!process.waitForFinished()) {
+            ADD_FAILURE() << "still running half a minute after the signal";
+            signalIfRunning(appId(!tracer.isEmpty()), SIGKILL);
+            process.waitForFinished();
+        }
+        quitTook = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - signalled);
         return process.readAll().toStdString();
     }
 
@@ -66,6 +79,8 @@ struct CutShortWrite : testing::Test {
     AppDriver app;
     TemporaryFolder folder;
     QProcess process;
+    /// From the signal to the end of the program.
+    std::chrono::milliseconds quitTook{};
 };
 
 TEST_F(CutShortWrite, TheCleanUpUnlinksOnlyTheAppsCopiesAndNothingThroughALinkedFolder)
@@ -142,6 +157,55 @@ TEST_F(CutShortWrite, AKillAtTheRenameLeavesTheStoreWholeAndNoCopyAfterTheNextSt
     const auto removed = std::filesystem::relative(left.front(), app.dataFolder.path()).string();
     EXPECT_THAT(output, HasSubstr("Removed " + removed + ", left by a write cut short"));
     EXPECT_NE(*app.storage().read("stores/myAppSavedData45.json"), before);
+}
+
+TEST_F(CutShortWrite, AQuitDuringTheCleanUpsWalkEndsTheProgramAtOnce)
+{
+    // Some 120 of these long names fill each read of the folder, and each read is slowed to half
+    // a second: the walk would take a minute. Only the walk reads this folder, so the start is not
+    // slowed.
+    const auto photos = app.dataFolder.path() + "/photos";
+    std::filesystem::create_directory(photos);
+    for (int photo = 0; photo < 120 * 120; ++photo)
+        std::ofstream(photos + '/' + std::to_string(photo) + std::string(235, 'x'));
+    // A read is in the trace once it has returned, before its delay.
+    const auto trace = folder.path() + "/reads";
+    const auto traceLines = [&] {
+        std::vector<std::string> found;
+        std::ifstream lines(trace);
+        for (std::string line; std::getline(lines, line);)
+            found.push_back(line);
+        return found;
+    };
+    const auto isRead = [](const std::string& line) {
+        return line.find("getdents64(") != std::string::npos;
+    };
+    // The leak checker, when there is one, cannot work under a tracer and would fail the exit.
+    auto withoutLeakCheck = QProcessEnvironment::systemEnvironment();
+    withoutLeakCheck.insert("ASAN_OPTIONS",
+                            withoutLeakCheck.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    process.setProcessEnvironment(withoutLeakCheck);
+    const auto output =
+        launchAndQuit({"strace", "-f", "-qq", "-y", "--seccomp-bpf", "-e", "trace=getdents64", "-e",
+                       "inject=getdents64:delay_exit=500ms", "-P",
+                       std::filesystem::canonical(photos).c_str(), "-o", trace.c_str()},
+                      [&] { return std::ranges::any_of(traceLines(), isRead); });
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << output;
+    // It waits for the read under way at most, where waiting for the walk would take a minute.
+    EXPECT_LT(quitTook, 10s);
+
+    // The walk had begun the folder, and not come to its end, when the signal came.
+    const auto lines = traceLines();
+    const auto signal = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.find("--- SIGTERM") != std::string::npos;
+    });
+    ASSERT_NE(signal, lines.end()) << "strace saw no signal";
+    const std::regex endOfFolder(R"(getdents64.* = 0( |$))");
+    EXPECT_TRUE(std::any_of(lines.begin(), signal, isRead));
+    EXPECT_TRUE(std::none_of(lines.begin(), signal, [&](const std::string& line) {
+        return std::regex_search(line, endOfFolder);
+    }));
 }
 
 } // namespace

@@ -150,7 +150,8 @@ TEST_F(HttpTest, GivesARequestTheTimeOfItsLargestReplyOnASlowLinkAndAMinuteAtLea
     constexpr std::int64_t kib = 1 << 10;
     constexpr std::int64_t mib = 1 << 20;
     constexpr const char* tooLong = "error: the reply took too long";
-    const std::tuple<std::int64_t, std::int64_t, std::int64_t, const char*, Clock::Duration>
+    const std::tuple<std::optional<std::int64_t>, std::int64_t, std::int64_t, const char*,
+                     Clock::Duration>
         cases[] = {
             // The largest picture and forecast, at a little more and a little less than 32 KiB/s.
             {4 * mib, 4 * mib, 33 * kib, "whole", 124'121ms},
@@ -160,11 +161,17 @@ TEST_F(HttpTest, GivesARequestTheTimeOfItsLargestReplyOnASlowLinkAndAMinuteAtLea
             // A small reply, whose largest would take half a minute.
             {smallReplyBytes, 56 * kib, kib, "whole", 56s},
             {smallReplyBytes, 64 * kib, kib, tooLong, 60s},
+            // A request that sets no cap, as a form's or a sign-in's, has a small reply's.
+            {std::nullopt, 64 * kib, kib, tooLong, 60s},
         };
     for (const auto& [cap, length, bytesPerSecond, outcome, time] : cases) {
-        EXPECT_EQ(outcomeAtRate({.maxReplyBytes = cap}, length, bytesPerSecond), outcome)
-            << length << " bytes at " << bytesPerSecond << " B/s";
-        EXPECT_EQ(took, time) << length << " bytes at " << bytesPerSecond << " B/s";
+        SCOPED_TRACE(std::to_string(length) + " bytes at " + std::to_string(bytesPerSecond) + " B/s"
+                     + (cap ? "" : " with no cap"));
+        HttpRequest request;
+        if (cap)
+            request.maxReplyBytes = *cap;
+        EXPECT_EQ(outcomeAtRate(std::move(request), length, bytesPerSecond), outcome);
+        EXPECT_EQ(took, time);
     }
 }
 

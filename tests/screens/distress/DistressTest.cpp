@@ -137,6 +137,27 @@ TEST_F(Distress, ASilentRelayDelaysNothingAndIsGivenUp)
     app.picture("distress-not-received");
 }
 
+TEST_F(Distress, ARelayThatAnswersSlowlyIsGivenUpAfterAMinute)
+{
+    // A byte every 5 s, so the relay never falls silent, of a reply that would take minutes.
+    const std::string reply(100, 'x');
+    const auto valve = std::make_shared<Valve>();
+    app.web.respond(relayPath, {.body = reply, .valve = valve});
+    raiseAlarmOffNoumea();
+    ASSERT_TRUE(app.until([&] { return app.web.requests(relayPath).size() == 2; }));
+    for (int step = 0; step < 11; ++step) {
+        app.wait(5s);
+        valve->open(1);
+        letEventsPass(); // For the byte to reach both requests.
+    }
+    app.wait(4s);
+    EXPECT_THAT(app.text("relayState"), HasSubstr(trying));
+
+    app.wait(1s);
+    EXPECT_EQ(app.text("relayState"), notReceived);
+    valve->open(reply.size()); // The server's side ends at once.
+}
+
 TEST_F(Distress, OneRequestOfTheTwoIsEnough)
 {
     for (const int failing : {1, 2}) {
