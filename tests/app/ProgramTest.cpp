@@ -142,10 +142,17 @@ TEST_F(Program, KeepsItsStoreThroughEveryFailedLookOrReadAndReadsItAtTheNextLaun
         Outcome outcome;
     };
     const std::vector<Fault> faults{
-        {"open EIO", path, Outcome::LeftUnread}, {"open EMFILE", path, Outcome::LeftUnread},
-        {"read EIO", path, Outcome::LeftUnread}, {"short", path, Outcome::LeftUnread},
-        {"fstat EIO", path, Outcome::Read},      {"stat EIO", app.dataFolder.path(), Outcome::Read},
-        {"stat EIO", week, Outcome::Read},       {"a FIFO", path, Outcome::SetAside},
+        // Reads that fail.
+        {"open EIO", path, Outcome::LeftUnread},
+        {"open EMFILE", path, Outcome::LeftUnread},
+        {"read EIO", path, Outcome::LeftUnread},
+        {"short", path, Outcome::LeftUnread},
+        // Looks that fail.
+        {"fstat EIO", path, Outcome::Read},
+        {"stat EIO", app.dataFolder.path(), Outcome::Read},
+        {"stat EIO", week, Outcome::Read},
+        // No file at all.
+        {"a FIFO", path, Outcome::SetAside},
         {"a device", path, Outcome::SetAside},
     };
     const auto text = [&](key::Text key) { return app.settings().get(key).value_or(""); };
