@@ -351,20 +351,30 @@ Status DiskFolder::write(std::string_view path, std::string_view bytes)
     errno = 0;
     if (!makePrivateFolder(QFileInfo(fullPath).path()))
         return writeOutcome(false, path);
+    const QByteArray target = QFile::encodeName(fullPath);
+    // An empty file cannot be left half written, so it need not wait for the disk, and where
+    // nothing has the name, not even a link, it needs no copy either.
+    if (bytes.empty()) {
+        const int made =
+            ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   S_IRUSR | S_IWUSR);
+        if (made >= 0)
+            return writeOutcome(::close(made) == 0, path);
+        if (errno != EEXIST)
+            return writeOutcome(false, path);
+    }
 
     // The copy is for the owner only. Its name tells the clean-up of later runs that this run made
     // it, and its last six characters keep it apart from the copies of writes that overlap this
     // one. It takes the place of whatever has the name, so that nothing is written through a link
     // or into a FIFO.
-    const QByteArray target = QFile::encodeName(fullPath);
     QByteArray copy = target + unfinishedCopyMarker + runToken().c_str() + "XXXXXX";
     const int file = ::mkostemp(copy.data(), O_CLOEXEC);
     if (file < 0)
         return writeOutcome(false, path);
     // With no buffer on the way, so that a disk without room fails the write itself. A disk may
     // take the bytes and then fail to keep them, so the copy is synced, once, and takes the file's
-    // place only when it is safe. An empty file cannot be left half written, so it need not wait
-    // for the disk.
+    // place only when it is safe.
     const bool synced = !bytes.empty();
     Status written =
         writeOutcome(writeWhole(file, bytes) && (!synced || ::fdatasync(file) == 0), path);
