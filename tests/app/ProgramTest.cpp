@@ -12,6 +12,26 @@
 namespace nautelo::test {
 namespace {
 
+/// This process's environment, with the library preloaded into the program. The address
+/// sanitizer, when there is one, would rather come first.
+QProcessEnvironment preloading(const char* library)
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", library);
+    environment.insert("ASAN_OPTIONS",
+                       environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    return environment;
+}
+
+/// The same with the failed read or look of one file, of the kind that `as` names.
+QProcessEnvironment failingOnce(const std::string& file, const char* as)
+{
+    auto environment = preloading(ONE_FAILED_READ);
+    environment.insert("ONE_FAILED_READ", QString::fromStdString(file));
+    environment.insert("ONE_FAILED_READ_AS", as);
+    return environment;
+}
+
 using testing::HasSubstr;
 
 /// The program itself, as a shell starts it.
@@ -91,11 +111,7 @@ TEST_F(Program, KeepsItsStoreWholeWhenTheDiskCannotTakeTheNewOne)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         std::function<void()> inChild;
     };
-    Fault failingSyncs;
-    failingSyncs.environment.insert("LD_PRELOAD", FAILING_SYNCS);
-    // The address sanitizer, when there is one, would rather come first.
-    failingSyncs.environment.insert("ASAN_OPTIONS", failingSyncs.environment.value("ASAN_OPTIONS")
-                                                        + ":verify_asan_link_order=0");
+    const Fault failingSyncs{.environment = preloading(FAILING_SYNCS)};
     const Fault noRoom{.inChild = [] {
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
@@ -174,11 +190,7 @@ TEST_F(Program, KeepsItsStoreThroughEveryFailedLookOrReadAndReadsItAtTheNextLaun
             else
                 std::filesystem::create_symlink("/dev/zero", fullPath);
         } else {
-            environment.insert("LD_PRELOAD", ONE_FAILED_READ);
-            environment.insert("ASAN_OPTIONS",
-                               environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-            environment.insert("ONE_FAILED_READ", QString::fromStdString(fault.file));
-            environment.insert("ONE_FAILED_READ_AS", fault.as);
+            environment = failingOnce(fault.file, fault.as);
         }
         const auto stored = fileState(fullPath);
         const auto output = launchAndQuit(environment);
@@ -252,15 +264,8 @@ TEST_F(Program, SetsADamagedStoreAsideUnderAFreeNameAndNeverWritesOverOneOrThrou
         take();
         const auto asideBefore = fileState(aside);
 
-        auto environment = QProcessEnvironment::systemEnvironment();
-        if (lookFault) {
-            environment.insert("LD_PRELOAD", ONE_FAILED_READ);
-            environment.insert("ASAN_OPTIONS",
-                               environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-            environment.insert("ONE_FAILED_READ", QString::fromStdString(path + ".damaged"));
-            environment.insert("ONE_FAILED_READ_AS", lookFault);
-        }
-        const auto output = launchAndQuit(environment);
+        const auto output = launchAndQuit(lookFault ? failingOnce(path + ".damaged", lookFault)
+                                                    : QProcessEnvironment::systemEnvironment());
 
         EXPECT_THAT(output, HasSubstr(path + ": not a store; kept as " + path + ".damaged-2"));
         // The rename alone tells that the name is taken: nothing looks at it first.

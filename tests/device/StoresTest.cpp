@@ -429,7 +429,9 @@ TEST(Files, ARenameNeverTakesANameInUseNorCopies)
     for (const bool native : {true, false}) {
         const auto fallback = native ? nullptr : std::make_unique<NoRenameWithoutReplacing>();
         if (fallback) {
-            EXPECT_NE(::renameat2(AT_FDCWD, "a", AT_FDCWD, "b", RENAME_NOREPLACE), 0);
+            EXPECT_NE(
+                ::renameat2(AT_FDCWD, at("a").c_str(), AT_FDCWD, at("b").c_str(), RENAME_NOREPLACE),
+                0);
             EXPECT_EQ(errno, EINVAL) << "the file system knows a rename that refuses a taken name";
         }
         for (const bool isFolder : {false, true}) {
@@ -443,9 +445,9 @@ TEST(Files, ARenameNeverTakesANameInUseNorCopies)
                 const auto before = std::filesystem::symlink_status(at("new")).type();
 
                 const Status renamed = storage.rename("old", "new");
-                const bool free = before == std::filesystem::file_type::not_found;
-                EXPECT_EQ(static_cast<bool>(renamed), free) << row;
-                if (free) {
+                const bool wasFree = before == std::filesystem::file_type::not_found;
+                EXPECT_EQ(static_cast<bool>(renamed), wasFree) << row;
+                if (wasFree) {
                     EXPECT_EQ(*storage.read(isFolder ? "new/entry" : "new"), "ours") << row;
                     EXPECT_FALSE(std::filesystem::exists(at("old"))) << row;
                     continue;
